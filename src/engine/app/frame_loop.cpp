@@ -1,0 +1,68 @@
+#include "engine/app/frame_loop.h"
+
+#include "engine/app/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/time/clock.h"
+#include "engine/time/tween.h"
+
+namespace nayvo {
+namespace {
+
+bool paused = false;
+bool focused = true;
+bool quitting = false;
+
+void RunFixedSteps() {
+  // A huge time scale slows the physics down rather than freezing the game.
+  constexpr float kMostOwed = 10 * Clock::kPhysicsStep;
+  static float owed = 0;
+  for (owed = std::min(owed + Clock::Delta(), kMostOwed); owed >= Clock::kPhysicsStep; owed -= Clock::kPhysicsStep) {
+    Scene::RunFixedStep();
+  }
+}
+
+}  // namespace
+
+void FrameLoop::Step() {
+  Clock::Tick();
+  SceneLoader::Step();
+
+  Input::Step();
+
+  Scene::RunFirstFrames();
+
+  RunFixedSteps();
+
+  Scene::RunFrame();
+  Routines::Step();
+  Tweens::Step();
+  // What was made earlier in this frame is posed and laid out before it is first drawn.
+  Scene::RunFirstFrames();
+  Scene::RunAnimation();
+  Scene::RunLateFrame();
+
+  Scene::EndFrame();
+}
+
+void FrameLoop::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  Scene::NotifyPause(paused);
+}
+
+bool FrameLoop::IsPaused() { return paused; }
+
+void FrameLoop::SetFocused(bool value) {
+  if (std::exchange(focused, value) != value) Scene::NotifyFocus(focused);
+}
+
+void FrameLoop::RequestQuit() { quitting = true; }
+bool FrameLoop::IsQuitting() { return quitting; }
+
+void FrameLoop::Shutdown() {
+  quitting = true;
+  Scene::NotifyQuit();
+  Scene::Clear();
+}
+
+}  // namespace nayvo

@@ -1,0 +1,64 @@
+#include "engine/scene/template.h"
+
+#include "engine/scene/fields.h"
+
+namespace nayvo {
+
+struct Template::Pending {
+  Component* component;
+  const Part* part;
+};
+
+Object& Template::Build(const Node& node, Object* parent, std::vector<Pending>& pending) {
+  Object& object = Object::Create(node.name, parent);
+  object.tag = node.tag;
+  object.layer = node.layer;
+  object.local_ = node.local;
+  object.active_ = node.active;
+  object.UpdateActiveFlags();
+  for (const Part& part : node.components) pending.push_back({&object.Attach(ComponentTypes::Make(part.type)), &part});
+  for (const Node& child : node.children) Build(child, &object, pending);
+  return object;
+}
+
+Object& Template::BuildAndLoad(Object* parent) const {
+  std::vector<Pending> pending;
+  Object& object = Build(root, parent, pending);
+  object.source_ = fileName;
+  for (const auto& [component, part] : pending) {
+    try {
+      const Fields fields(*part->fields, &component->GetObject());
+      fields.Read("enabled", component->enabled_);
+      component->Load(fields);
+      fields.RejectUnread();
+    } catch (const std::exception& error) {
+      const Error named("{}: {} of \"{}\": {}", fileName, part->type, component->GetObject().Path(), error.what());
+      object.DestroyNow();
+      throw named;
+    }
+  }
+  return object;
+}
+
+Object& Template::Instantiate(Object* parent) const {
+  Object& object = BuildAndLoad(parent);
+  object.RefreshComponents();
+  return object;
+}
+
+void Template::InstantiateAsScene() const {
+  Object& holder = BuildAndLoad(nullptr);
+  const std::vector<Object*> roots = holder.Children();
+  for (Object* object : roots) {
+    object->source_ = fileName;
+    object->SetParent(nullptr, false);
+  }
+  holder.DestroyNow();
+  for (Object* object : roots) object->RefreshComponents();
+}
+
+Object& Instantiate(std::string_view path, Object* parent) {
+  return Resources::Require<Template>(path)->Instantiate(parent);
+}
+
+}  // namespace nayvo

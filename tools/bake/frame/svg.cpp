@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bake/frame/cairo_bitmap.h"
+
 namespace nayvo::bake {
 namespace {
 
@@ -32,11 +34,6 @@ Object<RsvgHandle> Parse(std::string_view svg, const std::string& file) {
   return Object<RsvgHandle>(handle);
 }
 
-cairo_status_t Append(void* bytes, const unsigned char* data, unsigned length) {
-  static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
 
 std::string SvgToPng(std::string_view svg, const std::string& file) {
@@ -51,12 +48,7 @@ std::string SvgToPng(std::string_view svg, const std::string& file) {
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
   GError* error = nullptr;
   if (!rsvg_handle_render_document(handle.get(), context.get(), &area, &error)) Fail(error);
-
-  std::string png;
-  if (cairo_surface_write_to_png_stream(surface.get(), Append, &png) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("the drawing cannot be saved as a PNG");
-  }
-  return png;
+  return BitmapOf(surface.get()).EncodePng();
 }
 
 }  // namespace nayvo::bake

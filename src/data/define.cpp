@@ -1,0 +1,15 @@
+#include "data/define.h"
+
+namespace nayvo {
+
+const std::map<std::string, std::array<int, 5>> Define::gai = {
+    {"NpcY_Y", {30, 60, 100, 100, 100}},
+    {"NpcY_N", {40, 80, 50, 50, 50}},
+    {"NpcN_N", {30, 60, 100, 100, 100}},
+    {"NpcN_Y", {40, 80, 50, 50, 50}},
+};
+
+const CameraPoint Define::startcpData{{0.48f, 2.02f, -4.01f}, {15, 0, 0}, 60, 0.5f};
+const CameraPoint Define::yuanPoint{{6.54f, 4.41f, -7.58f}, {30, -45, 0}, 60, 1};
+
+}  // namespace nayvo

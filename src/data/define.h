@@ -16,37 +16,37 @@ class Define {
     GAME_START_DQ_TAG = 0,
     Refresh_Intimacy = 2,
     REFRESH_GOLD = 3,
-    CHANGE_SKIN = 4,  ///< int outfit id
-    TALK_By_StringTemplete = 5,  ///< text id, Vec3 place
+    CHANGE_SKIN = 4,                      ///< int outfit id
+    TALK_By_StringTemplete = 5,           ///< text id, Vec3 place
     TALK_By_StringTemplete_WithTime = 6,  ///< text id, Vec3 place, float seconds
-    TALK_By_TalkTemplete = 7,  ///< talk key, Vec3 place
-    TALK_By_TalkTemplete_WithTime = 8,  ///< talk key, Vec3 place, float seconds
-    SHOW_TIP = 9,  ///< bool shown
-    SELECT_FINISH = 10,  ///< bool her answer
+    TALK_By_TalkTemplete = 7,             ///< talk key, Vec3 place
+    TALK_By_TalkTemplete_WithTime = 8,    ///< talk key, Vec3 place, float seconds
+    SHOW_TIP = 9,                         ///< bool shown
+    SELECT_FINISH = 10,                   ///< bool her answer
     FINISH_ITEM = 11,
     ADD_EVIL = 12,  ///< bool the next gauge step adds
     SHOW_TALK = 13,
     Show_Evil_Eff = 14,
-    Show_Talk_Tex = 15,  ///< text id, hers
+    Show_Talk_Tex = 15,   ///< text id, hers
     Show_Talk_Self = 16,  ///< text id, his
     Finish_Place = 17,
     Show_Guid = 18,  ///< bool
     Hide_Guid = 19,
     Trade_Item_Refresh = 20,
-    ShowUi = 21,  ///< bool shown
+    ShowUi = 21,       ///< bool shown
     Trade_Price = 22,  ///< TradeRole*
     GetEnti = 23,
-    Update_Pro = 24,  ///< float progress
-    Happy_Pro = 25,  ///< int mood step
+    Update_Pro = 24,      ///< float progress
+    Happy_Pro = 25,       ///< int mood step
     SHOW_SELF_TALK = 26,  ///< text answers, text jumps
     Kiss_Gameover = 27,
-    UPDATE_STAR_PRO = 28,  ///< float progress
-    SHOW_HAND_GUID = 29,  ///< bool moving hand, bool shown
+    UPDATE_STAR_PRO = 28,       ///< float progress
+    SHOW_HAND_GUID = 29,        ///< bool moving hand, bool shown
     SHOW_OR_HIDE_STAREFF = 30,  ///< bool shown
     Show_Select_Item = 31,
     GetSugar = 32,
     StartCutSugar = 33,
-    ShowOrHideRedLight = 34,  ///< bool shown
+    ShowOrHideRedLight = 34,      ///< bool shown
     CutSugarShowFinishStar = 35,  ///< bool shown
     AIShakeAndAddScore = 36,
     AIPutBottleDown = 37,
@@ -90,7 +90,9 @@ class Define {
   static const std::map<std::string, std::string>& Url();
 
   /// The map of each level type.
-  static constexpr std::array<const char*, 13> mapName = {"", "Guess", "Place", "Trade", "Bubbles", "Grimace", "SecretlyKiss", "GuessTheAction", "TruthDare", "Shake", "CuttSugar", "Slap", ""};
+  static constexpr std::array<const char*, 13> mapName = {
+      "",          "Guess", "Place",     "Trade", "Bubbles", "Grimace", "SecretlyKiss", "GuessTheAction",
+      "TruthDare", "Shake", "CuttSugar", "Slap",  ""};
 
   /// The counts of rewarded videos that are reported to the attribution service.
   static constexpr std::array<int, 2> watch_inter_or_reward = {5, 15};

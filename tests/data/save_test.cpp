@@ -39,7 +39,8 @@ TEST(UserData, GoingBackALevelKeepsTheHighestReached) {
   UserData& user = UserData::Single();
   user.SetCurrLevel(1009);
   user.SetCurrLevel(1003);
-  EXPECT_THAT((std::vector{user.currLevel(), user.currTempLevel(), user.maxUnlockLevel()}), ElementsAre(1003, 1009, 1009));
+  EXPECT_THAT((std::vector{user.currLevel(), user.currTempLevel(), user.maxUnlockLevel()}),
+              ElementsAre(1003, 1009, 1009));
 }
 
 TEST(UserData, EachOutfitIsOfferedUntilOwnedAndThenNoneIs) {
@@ -156,7 +157,8 @@ TEST_P(DamagedFurniture, IsKeptAsideAndReplaced) {
   EXPECT_EQ(Preferences::GetString("Furniture_Data_Damaged"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(FurnitureData, DamagedFurniture, testing::Values("{useData", "12", R"({"useData":[],"getData":3})"));
+INSTANTIATE_TEST_SUITE_P(FurnitureData, DamagedFurniture,
+                         testing::Values("{useData", "12", R"({"useData":[],"getData":3})"));
 
 }  // namespace
 }  // namespace nayvo

@@ -105,12 +105,14 @@ TEST(Tables, EveryTextIsTranslatedAndKeepsItsPlaceholder) {
     std::vector<std::string> cells = {row->text_en, row->text_zh};
     // The switch labels "ON" and "OFF" are understood everywhere.
     if (id != "10126" && id != "10127") {
-      cells.insert(cells.end(), {row->text_cht, row->text_jp, row->text_kr, row->text_fr, row->text_de, row->text_ru, row->text_br});
+      cells.insert(cells.end(),
+                   {row->text_cht, row->text_jp, row->text_kr, row->text_fr, row->text_de, row->text_ru, row->text_br});
     }
     if (id.ends_with("day")) cells.insert(cells.end(), {row->text_vi, row->text_it});
     for (const std::string& cell : cells) {
       EXPECT_NE(cell, "") << id;
-      for (const char* mark : {"{0}", "{", "|||"}) EXPECT_EQ(count(cell, mark), count(row->text_en, mark)) << id << ": " << cell;
+      for (const char* mark : {"{0}", "{", "|||"})
+        EXPECT_EQ(count(cell, mark), count(row->text_en, mark)) << id << ": " << cell;
     }
   }
   EXPECT_EQ(StringsTemplate::Tem(10106)->text_zh, "第{0}天");

@@ -12,13 +12,17 @@ namespace {
 constexpr auto kPing = Define::Msg::FINISH_ITEM;
 
 struct Bubble : Tracked {
-  void OnTalk(const std::string& id, Vec3 place, float seconds) { heard = fmt::format("{} {} {:.1f}", id, place.y, seconds); }
+  void OnTalk(const std::string& id, Vec3 place, float seconds) {
+    heard = fmt::format("{} {} {:.1f}", id, place.y, seconds);
+  }
   std::string heard;
 };
 
 class MsgHandleTest : public testing::Test {
  protected:
-  void Listen(const Tracked& owner, char name) { bus.Add(kPing, &owner, [this, name] { calls += name; }); }
+  void Listen(const Tracked& owner, char name) {
+    bus.Add(kPing, &owner, [this, name] { calls += name; });
+  }
 
   std::string Ping() {
     calls.clear();

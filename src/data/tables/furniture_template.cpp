@@ -74,9 +74,16 @@ constexpr std::size_t kPiecesWithoutIcon = 6;
 std::vector<FurnitureTemplate> FurnitureTemplate::MakeRows() {
   std::vector<FurnitureTemplate> rows;
   for (const Piece& piece : kPieces) {
-    rows.push_back({.key = std::to_string(piece.group) + ':' + std::to_string(piece.level), .group = piece.group,
-       .level = piece.level, .res = piece.res, .icon = rows.size() < kPiecesWithoutIcon ? "" : piece.res,
-       .replace = piece.replace, .type = piece.kind, .priority = piece.priority, .price = piece.price, .camera = piece.camera});
+    rows.push_back({.key = std::to_string(piece.group) + ':' + std::to_string(piece.level),
+                    .group = piece.group,
+                    .level = piece.level,
+                    .res = piece.res,
+                    .icon = rows.size() < kPiecesWithoutIcon ? "" : piece.res,
+                    .replace = piece.replace,
+                    .type = piece.kind,
+                    .priority = piece.priority,
+                    .price = piece.price,
+                    .camera = piece.camera});
   }
   return rows;
 }

@@ -19,27 +19,10 @@ ItemTemplate Fiery(const char* name) {
 
 std::vector<ItemTemplate> ItemTemplate::MakeRows() {
   return {
-      Treat("cake"),
-      Treat("doughnuts"),
-      Treat("hamburg"),
-      Treat("steak"),
-      Treat("buding"),
-      Treat("caomei"),
-      Treat("ham"),
-      Treat("jichi"),
-      Treat("tang"),
-      Treat("yumi"),
-      Treat("xkcake"),
-      Nasty("apple"),
-      Nasty("dasuan"),
-      Nasty("lajiao"),
-      Nasty("mogu"),
-      Nasty("tudou"),
-      Nasty("yangchong"),
-      Nasty("lemon"),
-      Fiery("pepper"),
-      Nasty("banana"),
-      Nasty("feiyu"),
+      Treat("cake"),   Treat("doughnuts"), Treat("hamburg"), Treat("steak"), Treat("buding"),    Treat("caomei"),
+      Treat("ham"),    Treat("jichi"),     Treat("tang"),    Treat("yumi"),  Treat("xkcake"),    Nasty("apple"),
+      Nasty("dasuan"), Nasty("lajiao"),    Nasty("mogu"),    Nasty("tudou"), Nasty("yangchong"), Nasty("lemon"),
+      Fiery("pepper"), Nasty("banana"),    Nasty("feiyu"),
   };
 }
 

@@ -55,8 +55,13 @@ void SwapLooks(SkinTemplate& a, SkinTemplate& b) {
 std::vector<SkinTemplate> SkinTemplate::MakeRows() {
   std::vector<SkinTemplate> rows;
   for (const Outfit& outfit : kOutfits) {
-    rows.push_back({.key = outfit.key, .type = outfit.kind, .first = outfit.first, .price = outfit.price,
-                    .res = outfit.parts, .icon = outfit.icon, .shadow = std::string(outfit.icon) + "_1"});
+    rows.push_back({.key = outfit.key,
+                    .type = outfit.kind,
+                    .first = outfit.first,
+                    .price = outfit.price,
+                    .res = outfit.parts,
+                    .icon = outfit.icon,
+                    .shadow = std::string(outfit.icon) + "_1"});
   }
   if (Define::defaultSkinChange) {
     SwapLooks(rows[kDefaultIndex], rows[kAlternativeIndex]);

@@ -10,7 +10,7 @@ namespace nayvo {
 namespace {
 
 struct LanguageFile {
-  std::string StringsTemplate::*column;
+  std::string StringsTemplate::* column;
   std::string_view text;
 };
 

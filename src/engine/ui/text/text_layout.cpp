@@ -1,0 +1,130 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "engine/ui/text/text_attributes.h"
+
+namespace nayvo {
+namespace {
+
+/// Each character comes from the first of these that has it.
+constexpr const char* kFonts = "Quicksand,Comfortaa,WenQuanYi Micro Hei,Noto Color Emoji";
+/// Line pitch as a multiple of the font size, the same whichever fonts a line draws on.
+constexpr float kLinePitch = 1.2f;
+constexpr float kShrinkStep = 0.93f;
+/// Keeps a text that was measured to fill its box exactly from wrapping or shrinking through rounding.
+constexpr float kSlack = 0.5f;
+
+/// Hinting is off, so that lengths scale exactly with the screen.
+PangoContext* MakeContext() {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, false);
+  pango_context_set_language(context, pango_language_from_string("en"));
+  return context;
+}
+
+PangoContext* SharedContext() {
+  static PangoContext* const context = MakeContext();
+  return context;
+}
+
+PangoAlignment ToPango(TextAlign align) {
+  if (align == TextAlign::Left) return PANGO_ALIGN_LEFT;
+  return align == TextAlign::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
+}
+
+PangoRectangle LogicalExtents(PangoLayout* lines) {
+  PangoRectangle logical;
+  pango_layout_get_extents(lines, nullptr, &logical);
+  return logical;
+}
+
+/// Both alignments count start, middle, end.
+template <class Align>
+float Offset(float room, float used, Align align) {
+  return std::isfinite(room) ? (room - used) * static_cast<float>(align) / 2 : 0;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
+    : text_(style.rich ? RichText::Parse(text) : RichText{std::string(text), {}}),
+      style_(style),
+      box_(box),
+      lines_(pango_layout_new(SharedContext())) {
+  SetRichText(lines_, text_);
+  pango_layout_set_alignment(lines_, ToPango(style.align));
+  if (style.wrap && std::isfinite(box.x)) {
+    pango_layout_set_width(lines_, pango_units_from_double(std::max(box.x, 0.f) + kSlack));
+  }
+  // A word that is too long first makes the text shrink, and is broken only if that does not help.
+  pango_layout_set_wrap(lines_, PANGO_WRAP_WORD);
+  SetFontSize(style.size);
+  ShrinkToFit();
+  if (Size().x > box.x + kSlack) pango_layout_set_wrap(lines_, PANGO_WRAP_WORD_CHAR);
+}
+
+TextLayout::~TextLayout() { g_object_unref(lines_); }
+
+void TextLayout::SetFontSize(float size) {
+  fontSize_ = size;
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, kFonts);
+  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_layout_set_font_description(lines_, font);
+  pango_font_description_free(font);
+
+  PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(lines_));
+  const int pitch = pango_units_from_double(size * kLinePitch * style_.lineSpacing);
+  pango_attr_list_change(attributes, pango_attr_line_height_new_absolute(pitch));
+  pango_layout_set_attributes(lines_, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+bool TextLayout::Fits() const {
+  const Vec2 size = Size();
+  return size.x <= box_.x + kSlack && size.y <= box_.y + kSlack;
+}
+
+void TextLayout::ShrinkToFit() {
+  // Whole sizes only: every new size costs a font look-up.
+  const float smallest = std::max(1.f, std::ceil(style_.size * style_.shrink));
+  while (fontSize_ > smallest && !Fits()) SetFontSize(std::max(smallest, std::floor(fontSize_ * kShrinkStep)));
+}
+
+Vec2 TextLayout::Size() const {
+  const PangoRectangle logical = LogicalExtents(lines_);
+  return Vec2(logical.width, logical.height) / float{PANGO_SCALE};
+}
+
+Vec2 TextLayout::Origin() const {
+  const PangoRectangle logical = LogicalExtents(lines_);
+  const Vec2 size = Size();
+  const Vec2 corner(Offset(box_.x, size.x, style_.align), Offset(box_.y, size.y, style_.verticalAlign));
+  return corner - Vec2(logical.x, logical.y) / float{PANGO_SCALE};
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+  const Vec2 inLines = (point - Origin()) * float{PANGO_SCALE};
+  int index = 0;
+  int trailing = 0;
+  if (!pango_layout_xy_to_index(lines_, static_cast<int>(inLines.x), static_cast<int>(inLines.y), &index, &trailing)) {
+    return std::nullopt;
+  }
+  const auto byte = static_cast<size_t>(index);
+  for (const RichText::Span& span : text_.spans) {
+    if (span.kind == RichText::Kind::Link && byte >= span.begin && byte < span.end) return span.value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace nayvo

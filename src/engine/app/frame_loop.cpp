@@ -5,6 +5,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
 #include "engine/time/tween.h"
+#include "engine/ui/pointer/pointer_router.h"
 
 namespace nayvo {
 namespace {
@@ -29,6 +30,7 @@ void FrameLoop::Step() {
   SceneLoader::Step();
 
   Input::Step();
+  PointerRouter::Step();
 
   Scene::RunFirstFrames();
 

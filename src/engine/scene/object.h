@@ -10,6 +10,8 @@
 
 namespace nayvo {
 
+class Template;
+
 /// A named place in the scene's tree, with components. The scene owns it: keep a Handle, never a pointer.
 class Object final : public Tracked {
  public:
@@ -171,6 +173,9 @@ class Object final : public Tracked {
   bool dying_ = false;
   /// The template that this object is the root of, if any.
   std::string source_;
+  /// The template and its node that this was made from, for Template::Copy.
+  std::shared_ptr<const Template> template_;
+  const void* templateNode_ = nullptr;
 };
 
 }  // namespace nayvo

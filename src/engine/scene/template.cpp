@@ -9,8 +9,10 @@ struct Template::Pending {
   const Part* part;
 };
 
-Object& Template::Build(const Node& node, Object* parent, std::vector<Pending>& pending) {
+Object& Template::Build(const Node& node, Object* parent, std::vector<Pending>& pending) const {
   Object& object = Object::Create(node.name, parent);
+  object.template_ = weak_from_this().lock();
+  object.templateNode_ = &node;
   object.tag = node.tag;
   object.layer = node.layer;
   object.local_ = node.local;
@@ -21,9 +23,9 @@ Object& Template::Build(const Node& node, Object* parent, std::vector<Pending>& 
   return object;
 }
 
-Object& Template::BuildAndLoad(Object* parent) const {
+Object& Template::BuildAndLoad(const Node& node, Object* parent) const {
   std::vector<Pending> pending;
-  Object& object = Build(root, parent, pending);
+  Object& object = Build(node, parent, pending);
   object.source_ = fileName;
   for (const auto& [component, part] : pending) {
     try {
@@ -41,13 +43,20 @@ Object& Template::BuildAndLoad(Object* parent) const {
 }
 
 Object& Template::Instantiate(Object* parent) const {
-  Object& object = BuildAndLoad(parent);
+  Object& object = BuildAndLoad(root, parent);
+  object.RefreshComponents();
+  return object;
+}
+
+Object& Template::Copy(const Object& original, Object* parent) {
+  if (!original.template_) throw Error("cannot copy \"{}\", which no template describes", original.Path());
+  Object& object = original.template_->BuildAndLoad(*static_cast<const Node*>(original.templateNode_), parent);
   object.RefreshComponents();
   return object;
 }
 
 void Template::InstantiateAsScene() const {
-  Object& holder = BuildAndLoad(nullptr);
+  Object& holder = BuildAndLoad(root, nullptr);
   const std::vector<Object*> roots = holder.Children();
   for (Object* object : roots) {
     object->source_ = fileName;

@@ -12,7 +12,7 @@ namespace nayvo {
 
 /// A tree of objects that can be made again and again, from JSON or straight from a model. The format is described
 /// in docs/architecture.md.
-class Template {
+class Template : public std::enable_shared_from_this<Template> {
  public:
   static constexpr std::array kExtensions{".json", ".glb"};
   static std::shared_ptr<Template> FromFile(const ResourceFile& file);
@@ -38,14 +38,16 @@ class Template {
   Object& Instantiate(Object* parent = nullptr) const;
   /// Makes the root's children as roots of the scene, which is how a scene file is opened.
   void InstantiateAsScene() const;
+  /// Makes an object and all below it once more, as its template describes them: later changes are not copied.
+  static Object& Copy(const Object& original, Object* parent);
 
   Node root;
   std::string fileName;
 
  private:
   struct Pending;
-  static Object& Build(const Node& node, Object* parent, std::vector<Pending>& pending);
-  Object& BuildAndLoad(Object* parent) const;
+  Object& Build(const Node& node, Object* parent, std::vector<Pending>& pending) const;
+  Object& BuildAndLoad(const Node& node, Object* parent) const;
 };
 
 /// Makes the template at a resource path. Throws an Error that names a missing one.

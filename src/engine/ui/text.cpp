@@ -50,7 +50,9 @@ std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
   return TextLayout(text, style, area.Size()).LinkAt({point.x - area.min.x, area.max.y - point.y});
 }
 
-Text::Look Text::CurrentLook() const { return {text, style, Area().Size(), color, outlineColor, Canvas::ScaleFactor()}; }
+Text::Look Text::CurrentLook() const {
+  return {text, style, Area().Size(), color, outlineColor, Canvas::ScaleFactor()};
+}
 
 void Text::OnLateFrame() {
   if (!grows || CurrentLook() == grownFor_) return;
@@ -79,7 +81,8 @@ void Text::Draw(const DrawState& state, DrawList& list) {
   const Vec2 size = Vec2(picture_->Width(), picture_->Height()) / drawn_.pixelsPerUnit;
   std::vector<Corner> triangles;
   AddQuad(triangles, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, kWholeTexture);
-  list.Add(SnappedToPixels(state, topLeft, drawn_.pixelsPerUnit), {picture_}, triangles, tint * Color(1, 1, 1, color.a));
+  list.Add(SnappedToPixels(state, topLeft, drawn_.pixelsPerUnit), {picture_}, triangles,
+           tint * Color(1, 1, 1, color.a));
 }
 
 }  // namespace nayvo

@@ -22,8 +22,9 @@ TEST(UiText, TakesOutOnlyTheTagsThatItKnows) {
 
 TEST(UiText, EveryScriptHasItsLettersAndShrinksToFit) {
   const Vec2 box(300, 120);
-  for (const char* text : {"Verabredungseinladung", "Украсить свою уютную комнату", "装饰你温馨的小房间吧朋友们",
-                           "お部屋をかわいく飾りましょう", "아늑한 방을 예쁘게 꾸며 보세요", "Trang trí căn phòng ấm áp"}) {
+  for (const char* text :
+       {"Verabredungseinladung", "Украсить свою уютную комнату", "装饰你温馨的小房间吧朋友们",
+        "お部屋をかわいく飾りましょう", "아늑한 방을 예쁘게 꾸며 보세요", "Trang trí căn phòng ấm áp"}) {
     const TextLayout layout(text, {.size = 60, .shrink = 0.4f}, box);
     EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.Lines()), 0) << text;
     EXPECT_LT(layout.FontSize(), 60) << text;

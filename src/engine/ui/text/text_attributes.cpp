@@ -31,7 +31,9 @@ void InsertSpan(PangoAttrList* list, const RichText::Span& span) {
   }
 }
 
-bool IsHangul(const char* character) { return g_unichar_get_script(g_utf8_get_char(character)) == G_UNICODE_SCRIPT_HANGUL; }
+bool IsHangul(const char* character) {
+  return g_unichar_get_script(g_utf8_get_char(character)) == G_UNICODE_SCRIPT_HANGUL;
+}
 
 /// Korean is read in words, but Pango would break a line between any two syllables.
 void KeepKoreanWordsWhole(PangoAttrList* list, const char* text) {

@@ -32,7 +32,9 @@ struct Run {
     return nullptr;
   }
 
-  std::string_view Family() const { return pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(Font()))); }
+  std::string_view Family() const {
+    return pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(Font())));
+  }
   bool IsEmoji() const { return Family().ends_with("Emoji"); }
   /// Thickening would close up the fine strokes of Chinese, Japanese and Korean characters.
   bool TakesThickening() const { return Family() == "Quicksand" || Family() == "Comfortaa"; }

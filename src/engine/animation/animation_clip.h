@@ -10,6 +10,8 @@
 
 namespace nayvo {
 
+class Fields;
+
 /// Keyed changes to an object and those below it. As a resource it is hand-written JSON, or a model's first clip.
 struct AnimationClip {
   static constexpr std::array kExtensions{".json", ".glb"};
@@ -46,6 +48,8 @@ struct AnimationClip {
     float time = 0;
     std::string method;
     std::string argument;
+
+    void Load(const Fields& fields);
   };
 
   std::string name;
@@ -53,6 +57,11 @@ struct AnimationClip {
   bool loops = false;
   std::vector<Channel> channels;
   std::vector<Event> events;
+
+  /// Adds the channels and events of the JSON form.
+  void Load(const Fields& fields);
+  /// Throws for a channel that cannot be sampled. A duration of 0 becomes the time of the last key.
+  void Validate();
 };
 
 }  // namespace nayvo

@@ -32,6 +32,8 @@ class Texture {
   /// The pixels to change in place; they are sent again at the next draw.
   Bitmap& Edit();
 
+  /// True of a render texture: whoever shows one turns its v coordinate over.
+  virtual bool IsUpsideDown() const { return false; }
   /// For code that draws.
   virtual void Bind(int unit) const;
 

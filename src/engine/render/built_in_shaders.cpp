@@ -1,0 +1,193 @@
+#include "engine/render/built_in_shaders.h"
+
+namespace nayvo {
+namespace {
+
+/// "Lit" and "Unlit". Every feature is behind a define: on a software rasteriser each line is paid for in every pixel.
+constexpr const char* kSurface = R"(
+#if defined(MAIN_TEX) || defined(PAINT)
+#define UV
+#endif
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
+VARYING vec4 vColor;
+#ifdef UV
+VARYING vec3 vUv;
+#endif
+#ifdef LIT
+VARYING vec3 vNormal;
+VARYING vec3 vToEye;
+VARYING vec4 vFinish;
+#endif
+#ifdef SHADOW
+VARYING vec3 vShadow;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 uv;
+layout(location = 4) in vec4 finish;
+uniform mat4 uWorld, uNormalMatrix, uViewProjection, uShadowMatrix;
+uniform vec4 uEye;
+uniform float uShadowBias;
+
+void main() {
+  vec4 world = uWorld * vec4(position, 1);
+  gl_Position = uViewProjection * world;
+  vColor = color;
+#ifdef UV
+  vUv = uv;
+#endif
+#ifdef LIT
+  vNormal = normalize(mat3(uNormalMatrix) * normal);
+  vToEye = normalize(uEye.xyz - world.xyz * uEye.w);
+  vFinish = finish;
+#endif
+#ifdef SHADOW
+  vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowBias, 1)).xyz * 0.5 + 0.5;
+#endif
+}
+#else
+uniform sampler2D _MainTex, _NewTex, _PaintTex;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec4 _Color, _MainRect;
+uniform float _Threshold;
+uniform vec3 uToLight, uLightColor;
+out vec4 result;
+
+#ifdef MAIN_TEX
+vec4 MainTexel() {
+  vec2 uv = vUv.xy * _MainRect.xy + _MainRect.zw;
+  vec4 texel = texture(_MainTex, uv, -0.4);
+#ifdef DISSOLVE
+  vec2 p = uv * 6.283;
+  float blot = 0.5 + 0.3 * sin(p.x + 1.7 * sin(p.y)) * sin(p.y + 1.3 * sin(2.0 * p.x)) + 0.15 * sin(3.0 * (p.x + p.y));
+  float past = _Threshold * 1.1 - blot;
+  texel = mix(texel, texture(_NewTex, uv, -0.4), step(0.0, past));
+  texel.rgb = mix(texel.rgb, vec3(1.0, 0.97, 0.8), step(0.0, past) * (1.0 - smoothstep(0.02, 0.06, past)));
+#endif
+  return texel;
+}
+#endif
+
+#ifdef SHADOW
+float Sunlit() {
+  const vec2 tap = vec2(0.8, 0.32) / 512.0;
+  vec3 at = vShadow - vec3(0, 0, 0.002);
+  float lit = texture(uShadowMap, at + vec3(tap, 0)) + texture(uShadowMap, at - vec3(tap, 0)) +
+              texture(uShadowMap, at + vec3(-tap.y, tap.x, 0)) + texture(uShadowMap, at + vec3(tap.y, -tap.x, 0));
+  vec3 edge = abs(vShadow * 2.0 - 1.0);
+  return mix(lit * 0.25, 1.0, smoothstep(0.85, 1.0, max(edge.x, max(edge.y, edge.z))));
+}
+#endif
+
+#ifdef LIT
+vec3 Shade(vec3 albedo, float openness) {
+  vec3 n = normalize(vNormal);
+#ifdef TWO_SIDED
+  if (!gl_FrontFacing) n = -n;
+#endif
+  float diffuse = smoothstep(-0.25, 0.95, dot(n, uToLight));
+#ifdef SHADOW
+  diffuse *= mix(1.0, Sunlit(), 0.85 * vFinish.z);
+#endif
+  vec3 ambient = mix(vec3(0.83, 0.73, 0.72), vec3(0.84, 0.83, 0.89), n.y * 0.5 + 0.5);
+  vec3 c = albedo * (ambient + vec3(0.22, 0.22, 0.16) * diffuse);
+  c *= mix(vec3(1), albedo, 0.3 * (1.0 - diffuse));
+  c *= mix(albedo * vec3(0.66, 0.54, 0.64), vec3(1), openness);
+  float edge = 1.0 - clamp(abs(dot(n, vToEye)), 0.22, 1.0);
+  float glint = max(dot(n, normalize(uToLight + vToEye)), 0.0);
+  glint *= glint;
+  float fourth = glint * glint;
+  glint = fourth * fourth;
+  glint *= glint;
+  glint *= glint * fourth;
+  c += vec3(1.0, 0.93, 0.85) * (1.7 * vFinish.w * edge * edge * edge * openness + vFinish.x * glint * diffuse);
+  return mix(c, albedo, vFinish.y) * uLightColor;
+}
+#endif
+
+void main() {
+  // Multisampling reads just outside a triangle, where the colour may overshoot.
+  vec4 base = clamp(vColor, 0.0, 1.0);
+  vec3 albedo = base.rgb;
+  float alpha = _Color.a;
+#ifdef MAIN_TEX
+  vec4 texel = MainTexel();
+#if defined(OVERLAY)
+  texel *= vUv.z;
+  albedo = albedo * (1.0 - texel.a) + texel.rgb;
+#elif defined(BLENDED)
+  albedo *= texel.rgb / max(texel.a, 0.004);
+  alpha *= texel.a;
+#else
+  albedo *= texel.rgb;
+#endif
+#endif
+  albedo *= _Color.rgb;
+#ifdef PAINT
+  vec4 paint = texture(_PaintTex, vUv.xy) * vUv.z;
+  albedo = albedo * (1.0 - paint.a) + paint.rgb;
+#endif
+#ifdef LIT
+  albedo = Shade(albedo, base.a);
+#else
+  alpha *= base.a;
+#endif
+#ifdef BLENDED
+  result = vec4(albedo * alpha, alpha);
+#else
+  result = vec4(albedo, 1);
+#endif
+}
+#endif
+)";
+
+constexpr const char* kDepth = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+uniform mat4 uWorld, uViewProjection;
+void main() { gl_Position = uViewProjection * (uWorld * vec4(position, 1)); }
+#else
+void main() {}
+#endif
+)";
+
+/// Fills the viewport with a texture; with BLUR, smeared along uStep.
+constexpr const char* kCopy = R"(
+#ifdef VERTEX
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+}
+#else
+in vec2 uv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 result;
+void main() {
+#ifdef BLUR
+  result = texture(uSource, uv) * 0.294 + (texture(uSource, uv + uStep) + texture(uSource, uv - uStep)) * 0.353;
+#else
+  result = texture(uSource, uv);
+#endif
+}
+#endif
+)";
+
+}  // namespace
+
+const char* BuiltInShader(std::string_view name) {
+  if (name == "Lit" || name == "Unlit") return kSurface;
+  if (name == "Depth") return kDepth;
+  return name == "Copy" ? kCopy : nullptr;
+}
+
+}  // namespace nayvo

@@ -1,0 +1,114 @@
+#include "engine/render/mesh_renderer.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/skinning.h"
+#include "engine/resources/model.h"
+#include "engine/scene/fields.h"
+
+namespace nayvo {
+
+NAYVO_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Load(const Fields& fields) {
+  if (const auto model = fields.Get<std::shared_ptr<Model>>("model")) TakeFromModel(*model, fields.Get<int>("node"));
+  for (Material& material : materials) fields.Read("material", material);
+  if (const auto each = fields.Member("materials")) {
+    size_t index = 0;
+    for (const Fields& item : each->Items()) item.Into(materials.at(index++));
+  }
+}
+
+void MeshRenderer::TakeFromModel(const Model& model, int index) {
+  const Model::Node& node = model.nodes.at(index);
+  SetMesh(node.mesh);
+  if (!node.materials.empty()) materials = node.materials;
+  if (node.joints.empty()) return;
+  Object* root = &GetObject();
+  for (int above = node.parent; above >= 0; above = model.nodes[above].parent) root = &root->Child("..");
+  for (const int joint : node.joints) joints_.emplace_back(root->Child(model.PathOf(joint)));
+  inverseBinds_ = node.inverseBinds;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+  mesh_ = std::move(mesh);
+  bounds_ = mesh_ ? mesh_->ComputeBounds() : Bounds();
+  weights_.assign(mesh_ ? mesh_->blendShapes.size() : 0, 0);
+  joints_.clear();
+  posed_.clear();
+  posedBuffers_.reset();
+}
+
+int MeshRenderer::BlendShapeIndex(std::string_view name) const {
+  for (size_t i = 0; i < weights_.size(); ++i) {
+    if (mesh_->blendShapes[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+float MeshRenderer::BlendWeight(int index) const {
+  if (index < 0 || index >= std::ssize(weights_))
+    throw Error("\"{}\" has no blend shape {}", GetObject().Path(), index);
+  return weights_[index];
+}
+
+void MeshRenderer::SetBlendWeight(int index, float weight) {
+  if (BlendWeight(index) != weight) weights_[index] = weight;
+}
+
+std::vector<Mat4> MeshRenderer::JointMatrices() const {
+  std::vector<Mat4> matrices;
+  if (joints_.empty()) return matrices;
+  const Mat4& world = GetObject().WorldMatrix();
+  const Mat4 toLocal = glm::determinant(world) != 0 ? glm::inverse(world) : Mat4(1);
+  for (size_t i = 0; i < joints_.size(); ++i) {
+    matrices.push_back(joints_[i] ? toLocal * joints_[i]->WorldMatrix() * inverseBinds_[i] : Mat4(1));
+  }
+  return matrices;
+}
+
+const std::vector<Vertex>& MeshRenderer::PosedVertices() {
+  if (!mesh_) return posed_;
+  if (!IsDeformed()) return mesh_->vertices;
+  std::vector<Mat4> joints = JointMatrices();
+  if (!posed_.empty() && joints == posedJoints_ && weights_ == posedWeights_) return posed_;
+  posed_ = mesh_->vertices;
+  posedJoints_ = std::move(joints);
+  posedWeights_ = weights_;
+  ApplyBlendShapes(*mesh_, weights_, posed_);
+  ApplySkin(*mesh_, posedJoints_, posed_);
+  bounds_ = {};
+  for (const Vertex& vertex : posed_) bounds_.Add(vertex.position);
+  poseSent_ = false;
+  return posed_;
+}
+
+Bounds MeshRenderer::WorldBounds() {
+  PosedVertices();
+  return bounds_.Transformed(GetObject().WorldMatrix());
+}
+
+void MeshRenderer::Submit(const View&, std::vector<DrawItem>& items) {
+  if (!mesh_ || materials.empty()) return;
+  const Bounds bounds = WorldBounds();
+  if (IsDeformed() && !std::exchange(poseSent_, true)) {
+    if (!posedBuffers_) (posedBuffers_ = std::make_unique<MeshBuffers>())->SetIndices(mesh_->indices);
+    posedBuffers_->SetVertices(posed_);
+  }
+  const MeshBuffers* buffers = IsDeformed() ? posedBuffers_.get() : &MeshBuffers::Of(*mesh_);
+  const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
+  for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
+    items.push_back({buffers, mesh_->sections.empty() ? whole : mesh_->sections[i],
+                     &materials[std::min(i, materials.size() - 1)], GetObject().WorldMatrix(), bounds});
+  }
+}
+
+Bounds VisibleBounds(Object& object) {
+  Bounds bounds;
+  for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+    if (renderer->IsRunning()) bounds.Add(renderer->WorldBounds());
+  }
+  return bounds;
+}
+
+}  // namespace nayvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+
+namespace nayvo {
+
+struct Model;
+
+/// Draws a mesh, skinned and with blend shapes if it has them. A model's nodes get one each.
+///
+/// In a template, "material" holds fields laid over all the materials, and "materials" a list laid over each in turn.
+class MeshRenderer : public Drawable {
+ public:
+  /// One for each section of the mesh; the last also serves any further sections.
+  std::vector<Material> materials{1};
+
+  const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
+  /// Takes off the skin and the blend weights of the mesh before.
+  void SetMesh(std::shared_ptr<const Mesh> mesh);
+
+  /// -1 when the mesh has no such blend shape.
+  int BlendShapeIndex(std::string_view name) const;
+  /// Weights run from 0 to 1. An index that the mesh lacks is an Error.
+  float BlendWeight(int index) const;
+  void SetBlendWeight(int index, float weight);
+
+  /// The vertices as they are now posed, in the object's own space.
+  const std::vector<Vertex>& PosedVertices();
+  Bounds WorldBounds();
+
+  void Submit(const View& view, std::vector<DrawItem>& items) override;
+
+ private:
+  void Load(const Fields& fields) override;
+  void TakeFromModel(const Model& model, int node);
+  std::vector<Mat4> JointMatrices() const;
+  bool IsDeformed() const { return !joints_.empty() || !weights_.empty(); }
+
+  std::shared_ptr<const Mesh> mesh_;
+  Bounds bounds_;
+  std::vector<Handle<Object>> joints_;
+  std::vector<Mat4> inverseBinds_;
+  std::vector<float> weights_;
+
+  /// The last pose, and what it was made from.
+  std::vector<Vertex> posed_;
+  std::vector<Mat4> posedJoints_;
+  std::vector<float> posedWeights_;
+  std::unique_ptr<MeshBuffers> posedBuffers_;
+  bool poseSent_ = false;
+};
+
+/// The box around every mesh that shows at or below an object.
+Bounds VisibleBounds(Object& object);
+
+}  // namespace nayvo

@@ -1,0 +1,137 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/app/input.h"
+#include "engine/app/window.h"
+#include "engine/render/light.h"
+#include "engine/render/surface_pass.h"
+
+namespace nayvo {
+namespace {
+
+struct State {
+  std::optional<Quality> quality;
+  std::unique_ptr<RenderTexture> screen;
+  /// The out-of-focus backdrop is drawn at half size and blurred at a quarter.
+  std::unique_ptr<RenderTexture> sharp, across, soft;
+};
+
+/// Never freed: the GL context goes first.
+State& state = *new State;
+
+const RenderTexture& Sized(std::unique_ptr<RenderTexture>& texture, int width, int height) {
+  if (!texture || texture->Width() != width || texture->Height() != height) {
+    texture = std::make_unique<RenderTexture>(width, height);
+  }
+  return *texture;
+}
+
+bool IsIn(uint32_t mask, const Component& component) { return mask >> component.GetObject().layer & 1; }
+
+std::vector<DrawItem> Collect(uint32_t mask, const View& view) {
+  std::vector<DrawItem> items;
+  for (Drawable* drawable : Roster<Drawable>::All()) {
+    if (IsIn(mask, *drawable)) Guarded([&] { drawable->Submit(view, items); });
+  }
+  return items;
+}
+
+const Light& LightFor(const Camera& camera) {
+  static const Light kDaylight;
+  const Light* newest = &kDaylight;
+  for (const Light* light : Roster<Light>::All()) {
+    if (IsIn(camera.cullingMask, *light)) newest = light;
+  }
+  return *newest;
+}
+
+void ClearTo(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+const RenderTexture& DrawBackdrop(const Camera& camera, uint32_t mask, const View& view, const Lighting& lighting) {
+  const RenderTexture& sharp = Sized(state.sharp, view.width / 2, view.height / 2);
+  const RenderTexture& across = Sized(state.across, view.width / 4, view.height / 4);
+  const RenderTexture& soft = Sized(state.soft, view.width / 4, view.height / 4);
+  constexpr float kBlurOfHeight = 0.0045f;
+  const float reach = camera.softness * kBlurOfHeight;
+  const std::vector<DrawItem> items = Collect(mask, view);
+  sharp.BeginDrawing();
+  ClearTo(camera.background);
+  DrawSurfaces(items, view, lighting);
+  across.BeginDrawing();
+  FillWith(sharp, {reach * view.height / view.width, 0});
+  soft.BeginDrawing();
+  FillWith(across, {0, reach});
+  return soft;
+}
+
+void DrawScene(const Camera& camera, const View& view, const RenderTexture& target) {
+  const bool fresh = camera.clear == Camera::Clear::Color;
+  const uint32_t softMask = fresh && camera.softness > 0 ? camera.cullingMask & camera.softLayers : 0;
+  const std::vector<DrawItem> items = Collect(camera.cullingMask & ~softMask, view);
+  if (!fresh && items.empty()) return target.BeginDrawing();
+
+  const Light& light = LightFor(camera);
+  Lighting lighting{glm::normalize(light.direction), light.color};
+  const RenderTexture* backdrop = softMask ? &DrawBackdrop(camera, softMask, view, lighting) : nullptr;
+  if (Renderer::GetQuality() == Quality::High && light.shadowRadius > 0) {
+    DrawShadowMap(items, light.GetObject().Position(), light.shadowRadius, lighting);
+  }
+
+  const bool multisampled = fresh && !items.empty() && Renderer::GetQuality() != Quality::Low;
+  multisampled ? target.BeginMultisampled() : target.BeginDrawing();
+  fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);
+  if (backdrop) FillWith(*backdrop);
+  DrawSurfaces(items, view, lighting);
+  if (multisampled) target.Resolve();
+}
+
+}  // namespace
+
+Quality Renderer::GetQuality() {
+  return state.quality.value_or(Window::IsSoftwareRasteriser() ? Quality::Medium : Quality::High);
+}
+
+void Renderer::SetQuality(Quality quality) { state.quality = quality; }
+
+void Renderer::Draw(const Camera& camera, const RenderTexture& target) {
+  Window::EnsureContext();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const View view = camera.ViewFor(target.Width(), target.Height());
+  DrawScene(camera, view, target);
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+  camera.drawOverlay.Emit(view);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+const RenderTexture& Renderer::DrawFrame() {
+  Window::EnsureContext();
+  std::vector<Camera*> cameras = Roster<Camera>::All();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(!a->target, a->depth) < std::pair(!b->target, b->depth);
+  });
+  const RenderTexture& screen = Sized(state.screen, Screen::width, Screen::height);
+  const auto clearsScreen = [](const Camera* camera) {
+    return !camera->target && camera->clear == Camera::Clear::Color;
+  };
+  // Whatever is drawn to the screen before the last camera that clears it would never be seen.
+  const auto lastClear = std::find_if(cameras.rbegin(), cameras.rend(), clearsScreen);
+  bool seen = lastClear == cameras.rend();
+  if (seen) {
+    screen.BeginDrawing();
+    ClearTo(Camera().background);
+  }
+  for (const Camera* camera : cameras) {
+    seen = seen || camera == *lastClear;
+    if (camera->target || seen) Draw(*camera, camera->target ? *camera->target : screen);
+  }
+  return screen;
+}
+
+}  // namespace nayvo

@@ -1,0 +1,148 @@
+#include "engine/render/surface_pass.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/shader.h"
+
+namespace nayvo {
+namespace {
+
+/// Past the units that materials take.
+constexpr int kShadowUnit = 7;
+constexpr int kShadowSize = 512;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+bool IsBlended(const Material& material) { return material.blend != Material::Blend::Opaque; }
+
+bool IsVisible(const Bounds& bounds, const Mat4& viewProjection) {
+  unsigned outsideAll = ~0u;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 p = viewProjection * Vec4(bounds.Corner(i), 1);
+    outsideAll &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4;
+  }
+  return !bounds.IsEmpty() && outsideAll == 0;
+}
+
+std::string DefinesOf(const Material& material, const Lighting& lighting) {
+  const bool lit = material.shader != "Unlit";
+  const bool textured = material.textures.contains("_MainTex");
+  const std::pair<const char*, bool> features[] = {
+      {"LIT", lit},
+      {"SHADOW", lit && lighting.shadows},
+      {"TWO_SIDED", lit && material.twoSided},
+      {"BLENDED", IsBlended(material)},
+      {"MAIN_TEX", textured},
+      {"OVERLAY", textured && material.overlay},
+      {"DISSOLVE", textured && material.textures.contains("_NewTex") && material.GetFloat("_Threshold") > 0},
+      {"PAINT", material.textures.contains("_PaintTex")}};
+  std::string defines;
+  for (const auto& [name, on] : features) {
+    if (on) defines.append("#define ").append(name).append("\n");
+  }
+  return defines;
+}
+
+/// A mirrored object's triangles are wound the other way.
+void DrawTriangles(const DrawItem& item, const Shader& shader) {
+  Switch(GL_CULL_FACE, !item.material->twoSided);
+  glFrontFace(glm::determinant(item.world) < 0 ? GL_CCW : GL_CW);
+  shader.Set("uWorld", item.world);
+  item.buffers->Draw(item.section);
+}
+
+void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
+  const Material& material = *item.material;
+  const Shader& shader = Shader::Get(material.shader, DefinesOf(material, lighting));
+  shader.Use();
+  shader.Set("uViewProjection", view.viewProjection);
+  shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.world)));
+  shader.Set("uEye", view.orthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1));
+  shader.Set("uToLight", Vec4(lighting.toLight, 0));
+  shader.Set("uLightColor", lighting.color);
+  shader.Set("uShadowMatrix", lighting.shadowMatrix);
+  shader.Set("uShadowBias", lighting.shadowBias);
+  shader.SetUnit("uShadowMap", kShadowUnit);
+  shader.Set("_Color", kWhite);
+  shader.Set("_MainRect", Vec4(1, 1, 0, 0));
+  shader.Set(material, 0);
+
+  Switch(GL_DEPTH_TEST, material.depthTest);
+  Switch(GL_BLEND, IsBlended(material));
+  glDepthMask(!IsBlended(material));
+  glBlendFunc(GL_ONE, material.blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  DrawTriangles(item, shader);
+}
+
+void BindShadowMap() {
+  static GLuint frame = 0;
+  static GLuint map = 0;
+  if (!frame) {
+    glGenTextures(1, &map);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+}
+
+}  // namespace
+
+void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting) {
+  const Vec3 forward = view.rotation * kForward;
+  std::vector<std::tuple<bool, int, float, const DrawItem*>> queue;
+  for (const DrawItem& item : items) {
+    if (!IsVisible(item.bounds, view.viewProjection) || glm::determinant(item.world) == 0) continue;
+    const bool blended = IsBlended(*item.material);
+    const float depth = glm::dot(item.bounds.Center() - view.position, forward);
+    // Sorting opaque things by their far side puts a room, which surrounds everything, last.
+    const float farSide = depth + glm::dot(item.bounds.Size() * 0.5f, glm::abs(forward));
+    queue.emplace_back(blended, item.material->order, blended ? -depth : farSide, &item);
+  }
+  std::sort(queue.begin(), queue.end());
+  glDepthFunc(GL_LEQUAL);
+  for (const auto& entry : queue) Guarded([&] { Draw(*std::get<const DrawItem*>(entry), view, lighting); });
+  glDepthMask(GL_TRUE);
+}
+
+void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting) {
+  const Quat back = glm::conjugate(LookRotation(-lighting.toLight));
+  lighting.shadows = true;
+  lighting.shadowBias = 4 * radius / kShadowSize;
+  lighting.shadowMatrix = glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
+                          Transform{back * -center, back}.Matrix();
+  BindShadowMap();
+  glEnable(GL_DEPTH_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const Shader& shader = Shader::Get("Depth");
+  shader.Use();
+  shader.Set("uViewProjection", lighting.shadowMatrix);
+  for (const DrawItem& item : items) {
+    const bool casts = item.material->castsShadow && !IsBlended(*item.material);
+    if (casts && IsVisible(item.bounds, lighting.shadowMatrix)) DrawTriangles(item, shader);
+  }
+}
+
+void FillWith(const Texture& texture, Vec2 blurStep) {
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+  const Shader& shader = Shader::Get("Copy", blurStep == Vec2(0) ? "" : "#define BLUR\n");
+  shader.Use();
+  shader.Set("uStep", Vec4(blurStep, 0, 0));
+  texture.Bind(0);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace nayvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace nayvo {
+
+struct Lighting {
+  Vec3 toLight{0};
+  Color color = kWhite;
+  /// The rest holds only when the shadow map is drawn and bound.
+  bool shadows = false;
+  Mat4 shadowMatrix{1};
+  float shadowBias = 0;
+};
+
+/// Draws the items that the view can see into the bound framebuffer: the opaque ones from front to back, to save
+/// on overdraw, and then the blended ones from back to front.
+void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting);
+
+/// Draws the items' shadow map for a ball of the world, leaves it bound, and fills in the shadow part of `lighting`.
+void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting);
+
+/// Fills the bound framebuffer with a texture, smeared by `blurStep` in texture coordinates.
+void FillWith(const Texture& texture, Vec2 blurStep = Vec2(0));
+
+}  // namespace nayvo

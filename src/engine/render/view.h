@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace nayvo {
+
+/// What one drawing of a camera sees.
+struct View {
+  Mat4 viewProjection{1};
+  Vec3 position{0};
+  Quat rotation = kNoRotation;
+  bool orthographic = false;
+  /// The target's size in pixels.
+  int width = 1;
+  int height = 1;
+};
+
+}  // namespace nayvo

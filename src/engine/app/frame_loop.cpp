@@ -1,6 +1,10 @@
 #include "engine/app/frame_loop.h"
 
 #include "engine/app/input.h"
+#include "engine/audio/audio_output.h"
+#include "engine/io/call_bridge.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
@@ -9,6 +13,9 @@
 
 namespace nayvo {
 namespace {
+
+/// Quitting waits this long at most for a slow server.
+constexpr float kSecondsForLastRequests = 0.5f;
 
 bool paused = false;
 bool focused = true;
@@ -28,6 +35,8 @@ void RunFixedSteps() {
 void FrameLoop::Step() {
   Clock::Tick();
   SceneLoader::Step();
+  CallBridge::DeliverMessages();
+  Http::Step();
 
   Input::Step();
   PointerRouter::Step();
@@ -45,11 +54,15 @@ void FrameLoop::Step() {
   Scene::RunLateFrame();
 
   Scene::EndFrame();
+  Preferences::Commit();
 }
 
 void FrameLoop::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
   Scene::NotifyPause(paused);
+  AudioOutput::SetPaused(paused);
+  Preferences::Save();
+  Preferences::Commit();
 }
 
 bool FrameLoop::IsPaused() { return paused; }
@@ -64,7 +77,10 @@ bool FrameLoop::IsQuitting() { return quitting; }
 void FrameLoop::Shutdown() {
   quitting = true;
   Scene::NotifyQuit();
+  Http::Finish(kSecondsForLastRequests);
   Scene::Clear();
+  Preferences::Close();
+  AudioOutput::Close();
 }
 
 }  // namespace nayvo

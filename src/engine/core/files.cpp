@@ -17,6 +17,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
+std::string RequireFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw Error("cannot read {}", path);
+  return std::move(*bytes);
+}
+
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

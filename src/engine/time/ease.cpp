@@ -11,6 +11,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return t * Cubic(t); }
+float Quint(float t) { return t * Quart(t); }
 
 float Back(float t) {
   constexpr float kOvershoot = 1.70158f;
@@ -44,6 +46,9 @@ float Eased(Ease ease, float t) {
     case Ease::InCubic: return Cubic(t);
     case Ease::OutCubic: return Out(Cubic, t);
     case Ease::InOutCubic: return InOut(Cubic, t);
+    case Ease::InOutQuart: return InOut(Quart, t);
+    case Ease::InQuint: return Quint(t);
+    case Ease::OutQuint: return Out(Quint, t);
     case Ease::InBack: return Back(t);
     case Ease::OutBack: return Out(Back, t);
     case Ease::OutElastic: return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * kPi / 3) + 1;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/io/http_request.h"
+#include "engine/time/routine.h"
+
+namespace nayvo {
+
+/// Web requests that move along once a frame and never hold one up.
+class Http {
+ public:
+  /// `onDone` runs in a later frame, however the request ends, unless its owner is gone by then.
+  static void Send(Owner owner, HttpRequest request, std::function<void(const HttpResponse&)> onDone);
+
+  /// For routines: `co_await Http::Fetch(request, response)`.
+  static Routine Fetch(HttpRequest request, HttpResponse& response);
+
+  /// Blocks until the request has ended.
+  static HttpResponse SendAndWait(HttpRequest request);
+
+  /// Percent-encodes all but letters, digits and "-._~".
+  static std::string Escape(std::string_view text);
+
+  /// The address of a local file.
+  static std::string FileAddress(const std::string& path);
+
+  static int PendingCount();
+  /// Blocks until no request is pending, or for that many seconds of the system's time.
+  static void Finish(float mostSeconds);
+
+  /// The frame loop calls it.
+  static void Step();
+};
+
+}  // namespace nayvo

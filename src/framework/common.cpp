@@ -36,7 +36,8 @@ bool Common::IsAuditPackage() {
 void Common::ShowBanner(AdsPosition position) {
   if (IsAdsRemoved()) return;
   s_lastAdPos = position;
-  QzNative::Instance().ShowBanner("", kBannerSize, kBannerCentre, position == AdsPosition::Top ? kBannerTop : kBannerBottom);
+  QzNative::Instance().ShowBanner("", kBannerSize, kBannerCentre,
+                                  position == AdsPosition::Top ? kBannerTop : kBannerBottom);
 }
 
 Common::AdsPosition Common::GetAdsLastPos() { return s_lastAdPos; }
@@ -48,7 +49,9 @@ void Common::ShowInterstitial() {
   if (!IsAdsRemoved() && native.IsInterstitialReady()) native.ShowInterstitial(InterstitialLocation::Default);
 }
 
-bool Common::IsMaxSDKInitialized() { return QzNative::Instance().CallAction_Retstr(NativeAction::IsAdSdkInitialized) == "1"; }
+bool Common::IsMaxSDKInitialized() {
+  return QzNative::Instance().CallAction_Retstr(NativeAction::IsAdSdkInitialized) == "1";
+}
 
 bool Common::ShowFirstTimeRate() {
   if (!TakeOnlyChance("first_rate_show")) return false;

@@ -21,7 +21,8 @@ class Common {
   static constexpr int kHapticBreak = 3;
 
   static constexpr const char* RATE_TITLE = "";
-  static constexpr const char* RATE_MESSAGE = "If you like this game please rate it to keep free updates coming. Thanks!";
+  static constexpr const char* RATE_MESSAGE =
+      "If you like this game please rate it to keep free updates coming. Thanks!";
   static std::string RATE_URL();
 
   // Texts

@@ -48,7 +48,8 @@ void RuntimeDebug::OnFrame() {
 
 bool RuntimeDebug::IsPointerAt(CommandPosEnum position) const {
   const auto index = static_cast<size_t>(position);
-  return index < std::size(kAnchors) && glm::distance(Input::Position(), kAnchors[index] * Screen::Size()) <= areaInPixel;
+  return index < std::size(kAnchors) &&
+         glm::distance(Input::Position(), kAnchors[index] * Screen::Size()) <= areaInPixel;
 }
 
 }  // namespace nayvo

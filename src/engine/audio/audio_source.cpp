@@ -36,7 +36,8 @@ void AudioSource::OnLateFrame() {
 
   if (playback_) playback_->Advance(Clock::UnscaledDelta(), loop, gain * Clamp01(volume), cutoff);
   if (playback_ && playback_->HasEnded()) Stop();
-  for (OneShot& shot : oneShots_) shot.playback.Advance(Clock::UnscaledDelta(), false, gain * Clamp01(shot.volume), cutoff);
+  for (OneShot& shot : oneShots_)
+    shot.playback.Advance(Clock::UnscaledDelta(), false, gain * Clamp01(shot.volume), cutoff);
   oneShots_.remove_if([](const OneShot& shot) { return shot.playback.HasEnded(); });
 }
 

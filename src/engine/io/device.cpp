@@ -32,13 +32,14 @@ SystemLanguage Device::SystemLocaleLanguage() {
 }
 
 std::string Device::UniqueIdentifier() {
-  if (Preferences::GetString(kIdentifierKey).empty()) {
+  static std::string identifier = Preferences::GetString(kIdentifierKey);
+  if (identifier.empty()) {
     // Not the game's generator: a seeded run must neither share an identity nor lose a draw to it.
     std::random_device entropy;
-    Preferences::SetString(kIdentifierKey,
-                           fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+    identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   }
-  return Preferences::GetString(kIdentifierKey);
+  Preferences::SetString(kIdentifierKey, identifier);  // Also after the preferences have been wiped.
+  return identifier;
 }
 
 std::string Device::AppVersion() { return Settings::Text("app.version"); }

@@ -44,7 +44,8 @@ HttpResponse Http::SendAndWait(HttpRequest request) {
 
 std::string Http::Escape(std::string_view text) {
   if (text.empty()) return {};
-  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), std::ssize(text)), curl_free);
+  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), std::ssize(text)),
+                                                       curl_free);
   return escaped.get();
 }
 

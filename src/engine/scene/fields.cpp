@@ -82,9 +82,9 @@ void Fields::Into(Curve& value) const {
 }
 
 void Fields::Into(Ease& value) const {
-  value =
-      static_cast<Ease>(IndexIn({"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad",
-                                 "InCubic", "OutCubic", "InOutCubic", "InOutQuart", "InQuint", "OutQuint", "InBack", "OutBack", "OutElastic", "OutBounce"}));
+  value = static_cast<Ease>(
+      IndexIn({"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+               "InOutCubic", "InOutQuart", "InQuint", "OutQuint", "InBack", "OutBack", "OutElastic", "OutBounce"}));
 }
 
 void Fields::Into(Handle<Object>& value) const {

@@ -82,9 +82,13 @@ void QzNative::AddCommonLocalNotifications(const std::string& morrowMsg, const s
 std::string QzNative::getRandomString(const std::string& variants) { return Random::Pick(Split(variants, "|||")); }
 
 bool QzNative::IsRewardItemUnlocked(const std::string& rvLockKey) { return s_rewardItemUnlockedMap[rvLockKey]; }
-void QzNative::SetRewardItemUnlocked(const std::string& rvLockKey, bool value) { s_rewardItemUnlockedMap[rvLockKey] = value; }
+void QzNative::SetRewardItemUnlocked(const std::string& rvLockKey, bool value) {
+  s_rewardItemUnlockedMap[rvLockKey] = value;
+}
 
 bool QzNative::IsNetworkAvailable() { return Device::IsOnline(); }
-bool QzNative::IsWifiNetworkAvailable() { return Device::reachability == NetworkReachability::ReachableViaLocalAreaNetwork; }
+bool QzNative::IsWifiNetworkAvailable() {
+  return Device::reachability == NetworkReachability::ReachableViaLocalAreaNetwork;
+}
 
 }  // namespace nayvo

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/app/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/io/call_bridge.h"
 #include "engine/io/preferences.h"
-#include "engine/app/frame_loop.h"
 #include "host/qz_engine_helper.h"
 
 namespace nayvo {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/io/settings.h"
 #include "engine/core/text.h"
+#include "engine/io/settings.h"
 #include "host/crypt/base64.h"
 #include "host/crypt/crypt_utils.h"
 

@@ -23,7 +23,9 @@ int FileHelper::GetAllFileSize(const std::string& folder) {
   return static_cast<int>(kilobytes);
 }
 
-std::int64_t FileHelper::GetFileSize(const std::string& file) { return fs::is_regular_file(file) ? fs::file_size(file) : 0; }
+std::int64_t FileHelper::GetFileSize(const std::string& file) {
+  return fs::is_regular_file(file) ? fs::file_size(file) : 0;
+}
 
 std::uint32_t FileHelper::GetFileCrc(const std::string& file) {
   return fs::is_regular_file(file) ? CryptUtils::CRC32FromFile(file) : 0;
@@ -48,7 +50,8 @@ std::string FileHelper::AbsoluteToRelativePath(const std::string& root, const st
 
 std::string FileHelper::GetPathWithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
-std::string FileHelper::CreateFileName(const std::string& path, int number, const std::string& suffix, int minimumDigits) {
+std::string FileHelper::CreateFileName(const std::string& path, int number, const std::string& suffix,
+                                       int minimumDigits) {
   return fmt::format("{}{:0{}}{}", path, number, std::max(minimumDigits, 1), suffix);
 }
 

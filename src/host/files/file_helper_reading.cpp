@@ -16,9 +16,13 @@ constexpr float kLongestBlockingWait = 10;
 
 bool IsAddress(const std::string& path) { return path.find("://") != std::string::npos; }
 
-std::string StreamingPath(const std::string& path) { return std::filesystem::path(Platform::STREAMING_ASSETS_PATH()) / path; }
+std::string StreamingPath(const std::string& path) {
+  return std::filesystem::path(Platform::STREAMING_ASSETS_PATH()) / path;
+}
 
-HttpResponse Download(const std::string& url) { return Http::SendAndWait({.url = url, .timeout = kLongestBlockingWait}); }
+HttpResponse Download(const std::string& url) {
+  return Http::SendAndWait({.url = url, .timeout = kLongestBlockingWait});
+}
 
 /// An error page is not the file that was asked for.
 std::string TextOf(const HttpResponse& response, TextEncoding encoding) {
@@ -56,7 +60,8 @@ HttpResponse ReadLocal(const std::string& path) {
 
 void StoreCopy(const HttpResponse& response, const std::string& source, const std::string& target) {
   if (response.Succeeded()) return FileHelper::WriteTextToFile(target, response.body);
-  Log::Error("{} src:{} dest:{}", response.error.empty() ? std::to_string(response.status) : response.error, source, target);
+  Log::Error("{} src:{} dest:{}", response.error.empty() ? std::to_string(response.status) : response.error, source,
+             target);
 }
 
 }  // namespace
@@ -81,7 +86,9 @@ Routine FileHelper::ReadFileAllText(std::string fullPath, TextCallback callback)
   return ReadFileAllText(std::move(fullPath), TextEncoding::Utf8, std::move(callback));
 }
 
-std::string FileHelper::ReadStreamingAssetsFileAllText(const std::string& path) { return ReadFileAllText(StreamingPath(path)); }
+std::string FileHelper::ReadStreamingAssetsFileAllText(const std::string& path) {
+  return ReadFileAllText(StreamingPath(path));
+}
 
 Routine FileHelper::ReadStreamingAssetsFileAllText(const std::string& path, TextCallback callback) {
   return ReadFileAllText(StreamingPath(path), std::move(callback));
@@ -107,7 +114,9 @@ Routine FileHelper::ReadStreamingAssetsTexture(const std::string& path, TextureC
 }
 
 Json FileHelper::ReadStreamingAssetsPlist(const std::string& path) { return ReadPlist(path, Json::value_t::object); }
-Json FileHelper::ReadStreamingAssetsPlistArray(const std::string& path) { return ReadPlist(path, Json::value_t::array); }
+Json FileHelper::ReadStreamingAssetsPlistArray(const std::string& path) {
+  return ReadPlist(path, Json::value_t::array);
+}
 
 void FileHelper::SyncCopyStreamingAssetsToFile(const std::string& source, const std::string& target) {
   StoreCopy(IsAddress(source) ? Download(source) : ReadLocal(source), source, target);

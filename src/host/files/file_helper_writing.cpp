@@ -21,12 +21,15 @@ std::vector<fs::directory_entry> List(const fs::path& folder) {
 
 /// Also true when the two are the same folder.
 bool Holds(const fs::path& outer, const fs::path& inner) {
-  return (fs::weakly_canonical(fs::absolute(inner)) / "").string().starts_with((fs::weakly_canonical(fs::absolute(outer)) / "").string());
+  return (fs::weakly_canonical(fs::absolute(inner)) / "")
+      .string()
+      .starts_with((fs::weakly_canonical(fs::absolute(outer)) / "").string());
 }
 
 int AttributesOf(const fs::directory_entry& entry) {
   int attributes = 0;
-  if ((entry.symlink_status().permissions() & fs::perms::owner_write) == fs::perms::none) attributes |= FileHelper::ReadOnly;
+  if ((entry.symlink_status().permissions() & fs::perms::owner_write) == fs::perms::none)
+    attributes |= FileHelper::ReadOnly;
   if (entry.path().filename().string().starts_with('.')) attributes |= FileHelper::Hidden;
   if (entry.is_directory()) attributes |= FileHelper::Directory;
   return attributes;

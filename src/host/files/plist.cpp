@@ -21,7 +21,8 @@ T Scalar(plist_t node, void (*get)(plist_t, T*)) {
 
 Json ConvertArray(plist_t node) {
   Json items = Json::array();
-  for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i) items.push_back(Convert(plist_array_get_item(node, i)));
+  for (std::uint32_t i = 0; i < plist_array_get_size(node); ++i)
+    items.push_back(Convert(plist_array_get_item(node, i)));
   return items;
 }
 

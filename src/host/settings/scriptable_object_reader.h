@@ -22,7 +22,8 @@ class IScriptableObjectReader {
     static const Reader s_reader;
     if (!s_asset) s_asset = Resources::Load<Asset>(s_reader.SubGameScriptableObjectAssetNameInResources());
     if (!s_asset) s_asset = Resources::Load<Asset>(s_reader.ScriptableObjectAssetNameInResources());
-    if (!s_asset) Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", s_reader.ScriptableObjectAssetNameInResources());
+    if (!s_asset)
+      Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", s_reader.ScriptableObjectAssetNameInResources());
     return s_asset.get();
   }
 

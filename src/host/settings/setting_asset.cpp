@@ -44,7 +44,8 @@ std::shared_ptr<SettingAsset> SettingAsset::FromFile(const ResourceFile& file) {
   return std::make_shared<SettingAsset>(JsonDocument(file).Root().As<SettingAsset>());
 }
 
-SettingAsset::SettingAsset() : LocalBaseUrl(Settings::Text(kLocalServerSetting)), CDNBaseUrl(Settings::Text(kCdnSetting)) {}
+SettingAsset::SettingAsset()
+    : LocalBaseUrl(Settings::Text(kLocalServerSetting)), CDNBaseUrl(Settings::Text(kCdnSetting)) {}
 
 void SettingAsset::Load(const Fields& fields) {
   Language = ParseLanguage(fields.Get<std::string>("Language")).value_or(Language);

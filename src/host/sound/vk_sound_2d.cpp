@@ -20,7 +20,8 @@ void SaveSwitch(const char* key, bool on) {
 
 /// Fixed by the first clip that is loaded.
 const std::string& LanguageFolder() {
-  static const std::string s_localization_audio_path = VkSound2D::audioClipPathPrefix + SettingReader::LanguageName() + "/";
+  static const std::string s_localization_audio_path =
+      VkSound2D::audioClipPathPrefix + SettingReader::LanguageName() + "/";
   return s_localization_audio_path;
 }
 
@@ -83,7 +84,8 @@ void VkSound2D::SetMuteBackground(bool isMute) {
 }
 
 void VkSound2D::CreateAudioListener() {
-  if (s_instance && !s_instance->m_audioListener) s_instance->m_audioListener = s_instance->GetObject().Add<AudioListener>();
+  if (s_instance && !s_instance->m_audioListener)
+    s_instance->m_audioListener = s_instance->GetObject().Add<AudioListener>();
 }
 
 void VkSound2D::RemoveAudioListener() {

@@ -87,7 +87,8 @@ class VkSound2D : public Component {
   static const PlayingEffectInfo* GetAudioInfo(const std::string& soundKey) { return FindEffect(IdOf(soundKey)); }
 
   /// Plays on the object's source of that index, or on a new one, fading with distance. The mute switch does not apply.
-  static void PlaySoundEffect3D(Object& object, const SoundBaseInfo& st, float minDis, float maxDis, int audioSourceIndex);
+  static void PlaySoundEffect3D(Object& object, const SoundBaseInfo& st, float minDis, float maxDis,
+                                int audioSourceIndex);
   /// -1 stops all the object's sources.
   static void StopSoundEffect3D(Object& object, int audioSourceIndex);
 
@@ -115,7 +116,9 @@ class VkSound2D : public Component {
   static Ease GetEase(int id);
   static Ease GetFadeInEaseCurve(const SoundBaseInfo& st) { return GetEase(st.FadeInCurveId); }
   static Ease GetFadeOutEaseCurve(const SoundBaseInfo& st) { return GetEase(st.FadeOutCurveId); }
-  static SoundBaseInfo CheckOrSetDefault(const std::optional<SoundBaseInfo>& st) { return st.value_or(SoundBaseInfo{.Volume = 1}); }
+  static SoundBaseInfo CheckOrSetDefault(const std::optional<SoundBaseInfo>& st) {
+    return st.value_or(SoundBaseInfo{.Volume = 1});
+  }
 
  private:
   void OnCreated() override;

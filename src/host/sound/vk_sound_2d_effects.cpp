@@ -8,7 +8,8 @@ namespace nayvo {
 namespace {
 
 bool IsIdle(const VkSound2D::PlayingEffectInfo& effect) {
-  return !effect.Source->IsPlaying() && !effect.IsPause && Clock::RealTime() - effect.StartTime > VkSound2D::EFFECT_MIN_PLAY_TIME;
+  return !effect.Source->IsPlaying() && !effect.IsPause &&
+         Clock::RealTime() - effect.StartTime > VkSound2D::EFFECT_MIN_PLAY_TIME;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ std::string ChooseVariant(const SoundBaseInfo& st, int index) {
   if (st.PlayMode == "NormalRandom") return Random::Pick(variants);
 
   const auto [last, isFirst] = s_soundOrderIds.try_emplace(st.Key);
-  const int step = isFirst ? Random::Range(0, count) : st.PlayMode == "NoRepetitionRandom" ? Random::Range(1, count) : 1;
+  const int step = isFirst                               ? Random::Range(0, count)
+                   : st.PlayMode == "NoRepetitionRandom" ? Random::Range(1, count)
+                                                         : 1;
   last->second = (last->second + step) % count;
   return variants[last->second];
 }
@@ -59,7 +61,8 @@ int VkSound2D::IdOf(const std::string& soundKey) {
   return found == s_soundIds.end() ? kNoEffect : found->second;
 }
 
-void VkSound2D::PlaySoundEffect3D(Object& object, const SoundBaseInfo& st, float minDis, float maxDis, int audioSourceIndex) {
+void VkSound2D::PlaySoundEffect3D(Object& object, const SoundBaseInfo& st, float minDis, float maxDis,
+                                  int audioSourceIndex) {
   const std::vector<AudioSource*> sources = SourcesOf(object);
   const bool exists = audioSourceIndex >= 0 && audioSourceIndex < std::ssize(sources);
   AudioSource& source = exists ? *sources[audioSourceIndex] : object.Add<AudioSource>();

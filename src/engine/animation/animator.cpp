@@ -41,14 +41,6 @@ void Animator::SetTrigger(const std::string& trigger) {
   triggers_.push_back(trigger);
 }
 
-void Animator::SetBool(const std::string& flag, bool value) {
-  if (value) {
-    flags_.insert(flag);
-  } else {
-    flags_.erase(flag);
-  }
-}
-
 void Animator::Play(const std::string& state, float normalizedTime) {
   CrossFade(state, normalizedTime);
   fade_ = 0;
@@ -75,7 +67,7 @@ const Animator::State* Animator::Destination(const std::string& trigger) const {
   if (!trigger.empty() && !controller_->HasTransitionFor(trigger)) return &controller_->StateNamed(trigger);
   for (const AnimatorController::Transition& transition : controller_->transitions) {
     if (transition.trigger != trigger || (!transition.from.empty() && transition.from != StateName())) continue;
-    const auto fits = [this](const auto& flag) { return GetBool(flag.first) == flag.second; };
+    const auto fits = [this](const auto& flag) { return GetInteger(flag.first) == flag.second; };
     if (NormalizedTime() >= transition.after && std::all_of(transition.flags.begin(), transition.flags.end(), fits)) {
       return &controller_->StateNamed(transition.to);
     }

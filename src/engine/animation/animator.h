@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/pose.h"
 
@@ -22,8 +20,11 @@ class Animator : public Component {
   /// Acts in this frame's animation step, or waits until a transition can take it. It never restarts a loop.
   void SetTrigger(const std::string& trigger);
   void ResetTrigger(const std::string& trigger) { std::erase(triggers_, trigger); }
-  void SetBool(const std::string& flag, bool value);
-  bool GetBool(const std::string& flag) const { return flags_.contains(flag); }
+  /// A flag that was never set is 0, which is also false.
+  void SetInteger(const std::string& flag, int value) { flags_[flag] = value; }
+  int GetInteger(const std::string& flag) const { return flags_.contains(flag) ? flags_.at(flag) : 0; }
+  void SetBool(const std::string& flag, bool value) { SetInteger(flag, value); }
+  bool GetBool(const std::string& flag) const { return GetInteger(flag) != 0; }
 
   /// Cuts to a state, a share of the way through it, and drops the waiting triggers.
   void Play(const std::string& state, float normalizedTime = 0);
@@ -52,7 +53,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<std::string> triggers_;
-  std::set<std::string> flags_;
+  std::map<std::string, int> flags_;
   const State* state_ = nullptr;
   float time_ = 0;
   float fade_ = 0;

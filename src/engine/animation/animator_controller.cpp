@@ -28,7 +28,10 @@ void AnimatorController::Transition::Load(const Fields& fields) {
   fields.Read("to", to);
   fields.Read("after", after);
   if (const auto wanted = fields.Member("flags")) {
-    for (const std::string& flag : wanted->Keys()) wanted->Read(flag, flags[flag]);
+    for (const std::string& flag : wanted->Keys()) {
+      const Fields value = wanted->Member(flag).value();
+      flags[flag] = value.IsNumber() ? value.As<int>() : value.As<bool>();
+    }
   }
 }
 

@@ -39,7 +39,7 @@ struct AnimatorController {
     /// With none, it leaves any state.
     std::string from;
     std::string to;
-    std::map<std::string, bool> flags;
+    std::map<std::string, int> flags;
     /// The share of the state it leaves that must have played. A trigger waits for it.
     float after = 0;
 

@@ -18,7 +18,7 @@ namespace {
 struct State {
   std::string folder = ProgramFolder() + "/resources";
   std::optional<std::unordered_map<std::string, std::string>> packaged;
-  std::unordered_map<std::string, std::string> inMemory;
+  std::unordered_map<std::string, std::pair<std::string, std::string>> inMemory;
   std::unordered_map<std::string, std::map<std::type_index, std::shared_ptr<void>>> loaded;
   std::set<std::pair<std::string, std::type_index>> loading;
 };
@@ -60,7 +60,7 @@ void Resources::SetFolder(std::string folder) {
 
 void Resources::AddFile(std::string_view name, std::string bytes) {
   RemoveFile(name);
-  TheState().inMemory[ToLower(name)] = std::move(bytes);
+  TheState().inMemory[ToLower(name)] = {std::string(name), std::move(bytes)};
 }
 
 void Resources::RemoveFile(std::string_view name) {
@@ -70,14 +70,16 @@ void Resources::RemoveFile(std::string_view name) {
 
 std::optional<ResourceFile> Resources::Read(std::string_view path, std::string_view extension) {
   const std::string key = KeyOf(path, extension);
+  std::string name;
   std::optional<std::string> bytes;
   if (const auto held = TheState().inMemory.find(key); held != TheState().inMemory.end()) {
-    bytes = held->second;
+    std::tie(name, bytes) = held->second;
   } else if (const auto file = Packaged().find(key); file != Packaged().end()) {
+    name = file->second.substr(Folder().size() + 1);
     bytes = ReadFile(file->second);
   }
   if (!bytes) return std::nullopt;
-  return ResourceFile{std::string(path), std::string(extension), std::move(*bytes)};
+  return ResourceFile{name.substr(0, path.size()), std::string(extension), std::move(*bytes)};
 }
 
 std::shared_ptr<void> Resources::LoadAny(const std::type_info& type, std::string_view path, std::string_view extension,

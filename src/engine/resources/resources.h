@@ -13,7 +13,7 @@ namespace nayvo {
 
 /// A resource's file as it was read.
 struct ResourceFile {
-  /// As it was asked for, without the extension.
+  /// As the file spells it, without the extension.
   std::string path;
   /// With its dot.
   std::string extension;

@@ -1,18 +1,11 @@
 #include "engine/scene/component.h"
 
-#include <unordered_map>
-
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 
 namespace nayvo {
 namespace {
-
-std::unordered_map<std::string, ComponentTypes::Factory>& Factories() {
-  static std::unordered_map<std::string, ComponentTypes::Factory> factories;
-  return factories;
-}
 
 Routine CallAfter(float seconds, Action callback) {
   co_await Seconds(seconds);
@@ -83,14 +76,6 @@ void Component::Remove() {
   StopRoutines();
   if (std::exchange(running_, false)) Guarded([this] { OnDisabled(); });
   if (created_) Guarded([this] { OnRemoved(); });
-}
-
-bool ComponentTypes::Register(const char* name, Factory factory) { return Factories().emplace(name, factory).second; }
-
-std::unique_ptr<Component> ComponentTypes::Make(const std::string& name) {
-  const auto found = Factories().find(name);
-  if (found == Factories().end()) throw Error("there is no component \"{}\"", name);
-  return found->second();
 }
 
 }  // namespace nayvo

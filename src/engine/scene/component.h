@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/registry.h"
 #include "engine/core/signal.h"
 #include "engine/time/routine.h"
 
@@ -85,18 +86,7 @@ class Component : public Tracked {
   bool hasRoutines_ = false;
 };
 
-/// The component classes that templates can name.
-class ComponentTypes {
- public:
-  using Factory = std::unique_ptr<Component> (*)();
-  static bool Register(const char* name, Factory factory);
-  /// Throws Error for a name that was not registered.
-  static std::unique_ptr<Component> Make(const std::string& name);
-};
-
 /// Write this in a component's source, inside its namespace, to let templates name the class.
-#define NAYVO_COMPONENT(Type)                                                               \
-  [[maybe_unused]] static const bool kRegistered##Type = ::nayvo::ComponentTypes::Register( \
-      #Type, []() -> std::unique_ptr<::nayvo::Component> { return std::make_unique<Type>(); })
+#define NAYVO_COMPONENT(Type) NAYVO_REGISTER(::nayvo::Component, Type)
 
 }  // namespace nayvo

@@ -74,11 +74,13 @@ void Object::SetSiblingIndex(int index) {
 
 Object* Object::Find(std::string_view path) const {
   if (path.empty()) return const_cast<Object*>(this);
+  const bool fromRoots = path.starts_with('/');
+  path.remove_prefix(fromRoots);
   const size_t slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
   const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
   if (first == "..") return parent_ ? parent_->Find(rest) : nullptr;
-  for (const Object* child : children_) {
+  for (const Object* child : fromRoots ? Scene::Roots() : children_) {
     if (child->name != first) continue;
     if (Object* found = child->Find(rest)) return found;
   }

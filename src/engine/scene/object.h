@@ -41,7 +41,8 @@ class Object final : public Tracked {
   int SiblingIndex() const;
   /// An index past the end, or -1, means last.
   void SetSiblingIndex(int index);
-  /// Follows names joined by "/", hidden children too; ".." is the parent. Null when there is none.
+  /// Follows names joined by "/", hidden children too; ".." is the parent, and a "/" in front starts at the
+  /// scene's roots. Null when there is none.
   Object* Find(std::string_view path) const;
   /// As Find, but throws an Error that names the child and the template.
   Object& Child(std::string_view path) const;

@@ -18,7 +18,8 @@ Object& Template::Build(const Node& node, Object* parent, std::vector<Pending>& 
   object.local_ = node.local;
   object.active_ = node.active;
   object.UpdateActiveFlags();
-  for (const Part& part : node.components) pending.push_back({&object.Attach(ComponentTypes::Make(part.type)), &part});
+  for (const Part& part : node.components)
+    pending.push_back({&object.Attach(Registry<Component>::Make(part.type)), &part});
   for (const Node& child : node.children) Build(child, &object, pending);
   return object;
 }

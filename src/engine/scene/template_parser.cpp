@@ -52,7 +52,7 @@ void SetComponent(Node& node, const std::string& type, const Json& fields) {
   } else if (!fields.is_object()) {
     throw Error("the fields of {} on \"{}\" must be in braces", type, node.name);
   } else if (found == parts.end()) {
-    ComponentTypes::Make(type);  // An unknown class is refused here, before any object is made.
+    Registry<Component>::Make(type);  // An unknown class is refused here, before any object is made.
     parts.push_back({type, std::make_shared<Json>(fields)});
   } else {
     auto merged = std::make_shared<Json>(*found->fields);

@@ -6,7 +6,7 @@ namespace nayvo {
 namespace {
 
 [[maybe_unused]] const bool kRegistered =
-    ComponentTypes::Register("Rect", []() -> std::unique_ptr<Component> { return std::make_unique<RectTransform>(); });
+    Registry<Component>::Add("Rect", []() -> std::unique_ptr<Component> { return std::make_unique<RectTransform>(); });
 
 struct NamedAnchors {
   std::string_view name;

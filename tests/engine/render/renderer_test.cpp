@@ -1,0 +1,136 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/input.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skinning.h"
+#include "support/frames.h"
+
+namespace nayvo {
+namespace {
+
+using namespace test;
+
+const Color kRed(1, 0, 0, 1), kGreen(0, 1, 0, 1), kBlue(0, 0, 1, 1);
+
+/// A square, two units wide, that faces -z.
+MeshRenderer& MakeSquare(const std::string& json, Color color, const char* shader = "Unlit") {
+  auto mesh = std::make_shared<Mesh>();
+  QuadBatch::AddQuad(mesh->vertices, Vec3(0), kRight, kUp, color);
+  for (Vertex& vertex : mesh->vertices) vertex.normal = -kForward;
+  mesh->indices = {0, 1, 2, 0, 2, 3};
+  auto& renderer = Make(json).Add<MeshRenderer>();
+  renderer.SetMesh(mesh);
+  renderer.materials[0].shader = shader;
+  return renderer;
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() { Screen::width = Screen::height = 64; }
+
+  Color PixelAt(Vec3 world) const {
+    const Vec3 point = camera.WorldToScreen(world);
+    return Renderer::Screenshot().At(static_cast<int>(point.x), Screen::height - 1 - static_cast<int>(point.y));
+  }
+
+  Camera& camera = Make(R"({"position": [0, 0, -8], "Camera": {"background": "#0000FF"}})").Require<Camera>();
+};
+
+TEST_F(RendererTest, DrawsFrontFacesWhereTheCameraSaysTheyAre) {
+  MakeSquare(R"({"position": [2, 2, 0]})", kRed);
+  MakeSquare(R"({"position": [2, 2, 1], "scale": 2})", kGreen);
+  MakeSquare(R"({"position": [-2, 2, 0], "rotation": [0, 180, 0]})", kRed);
+  MakeSquare(R"({"position": [-2, -2, 0], "scale": [-1, 1, 1]})", kRed);
+  MakeSquare(R"({"position": [2, -2, 0], "layer": 5})", kRed);
+  EXPECT_EQ(Renderer::Screenshot().At(46, 18), kRed) << "x is right and y is up";
+  EXPECT_EQ(PixelAt({0.5f, 2, 1}), kGreen);
+  EXPECT_EQ(PixelAt({-2, 2, 0}), kBlue) << "a back face";
+  EXPECT_EQ(PixelAt({-2, -2, 0}), kRed) << "a mirrored front face";
+  EXPECT_EQ(PixelAt({2, -2, 0}), kBlue) << "a culled layer";
+}
+
+TEST_F(RendererTest, LaterCamerasDrawOverEarlierOnesAndIntoTextures) {
+  MakeSquare(R"({"scale": 3})", kRed);
+  MakeSquare(R"({"position": [0, 0, 5], "layer": 5})", kGreen);
+  Make(R"({"position": [0, 0, -8], "Camera": {"depth": 1, "clear": "Depth", "layers": [5]}})");
+  const auto& offscreen = Make(R"({"position": [0, 0, -8],
+      "Camera": {"layers": [0], "targetSize": [16, 16], "background": "#00000000"}})")
+                              .Require<Camera>();
+  EXPECT_EQ(PixelAt({0, 0, 0}), kGreen);
+  EXPECT_EQ(PixelAt({2, 0, 0}), kRed);
+  EXPECT_EQ(offscreen.target->ReadBack().At(8, 8), kRed);
+  EXPECT_EQ(offscreen.target->ReadBack().At(0, 0).a, 0);
+}
+
+TEST_F(RendererTest, MaterialPropertiesDissolveAndBlend) {
+  Material& material = MakeSquare("{}", kWhite).materials[0];
+  material.SetTexture("_MainTex", std::make_shared<Texture>(Bitmap(2, 2, kRed)));
+  material.SetTexture("_NewTex", std::make_shared<Texture>(Bitmap(2, 2, kGreen)));
+  EXPECT_EQ(PixelAt(Vec3(0)), kRed);
+  material.SetFloat("_Threshold", 1);
+  EXPECT_EQ(PixelAt(Vec3(0)), kGreen);
+  material.blend = Material::Blend::Alpha;
+  material.SetColor("_Color", {1, 1, 1, 0.5f});
+  EXPECT_CLOSE(PixelAt(Vec3(0)), Color(0, 0.5f, 0.5f, 1), 0.01f);
+}
+
+TEST_F(RendererTest, OnlyHighQualityHasTheShadowMap) {
+  Make(R"({"Light": {"direction": [1, 0, -1], "shadowRadius": 6}})");
+  MakeSquare(R"({"scale": 4})", Color(0.6f, 0.6f, 0.6f, 1), "Lit");
+  MakeSquare(R"({"position": [2, 0, -3]})", kWhite, "Lit");
+  const auto shade = [&] { return PixelAt({-1, 3, 0}).g - PixelAt({-1, 0, 0}).g; };
+  Renderer::SetQuality(Quality::Medium);
+  EXPECT_NEAR(shade(), 0, 0.02);
+  Renderer::SetQuality(Quality::High);
+  EXPECT_GT(shade(), 0.08);
+}
+
+TEST_F(RendererTest, SoftLayersAreBlurredAndStayBehind) {
+  Screen::width = Screen::height = 256;
+  camera.softLayers = 1 << 10;
+  MakeSquare(R"({"layer": 10, "scale": 2})", kRed);
+  MakeSquare(R"({"position": [0, 0, 3]})", kGreen);
+  EXPECT_EQ(PixelAt({0, 0, 0}), kGreen);
+  EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0.5, 0.25);
+}
+
+TEST_F(RendererTest, LinesAndParticlesShow) {
+  auto& line = Make(R"({"LineRenderer": {"width": 1, "color": "#FF0000"}})").Require<LineRenderer>();
+  line.points = {{-3, 3, 0}, {3, 3, 0}};
+  const auto& puff = Make(R"({"ParticleSystem": {"burst": 3, "speed": 0, "size": 3, "colors": ["#00FF00"]}})")
+                         .Require<ParticleSystem>();
+  RunFrames();
+  EXPECT_EQ(PixelAt({0, 3, 0}), kRed);
+  EXPECT_CLOSE(PixelAt(Vec3(0)), kGreen, 0.02f);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(puff.IsPlaying());
+}
+
+TEST(Camera, ConvertsBothWaysInBothProjections) {
+  auto& camera = Make(R"({"position": [1, 5, -4], "rotation": [30, -45, 0], "Camera": {}})").Require<Camera>();
+  const Vec3 world(-2, 1.5f, 0.5f);
+  for (const bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    const Vec3 screen = camera.WorldToScreen(world);
+    EXPECT_CLOSE(camera.ScreenToWorld(screen), world, 1e-3f);
+    const Ray ray = camera.ScreenToRay(screen);
+    EXPECT_CLOSE(ray.At(glm::distance(ray.origin, world)), world, 1e-3f);
+  }
+  const Vec3 top = camera.GetObject().ToWorld({0, camera.orthographicSize, 7});
+  EXPECT_CLOSE(camera.WorldToViewport(top), Vec3(0.5f, 1, 7), 1e-4f);
+}
+
+TEST(Skinning, ABentJointKeepsMostOfItsThickness) {
+  Mesh mesh{.vertices = {{.position = kRight}}, .skin = {{{0, 1}, {0.5f, 0.5f, 0, 0}}}};
+  std::vector<Vertex> posed = mesh.vertices;
+  ApplySkin(mesh, {Transform{kForward}.Matrix(), Transform{kForward, FromEuler({0, 0, 90})}.Matrix()}, posed);
+  EXPECT_CLOSE(posed[0].position, Vec3(0.6036f, 0.6036f, 1), 1e-3f);
+}
+
+}  // namespace
+}  // namespace nayvo

@@ -1,0 +1,7 @@
+#include "support/probe.h"
+
+namespace nayvo::test {
+
+NAYVO_COMPONENT(Probe);
+
+}  // namespace nayvo::test

@@ -9,7 +9,7 @@ add_library(libraries INTERFACE)
 target_include_directories(libraries INTERFACE src tools)
 target_include_directories(libraries SYSTEM INTERFACE /usr/include/recastnavigation)
 target_link_libraries(libraries INTERFACE
-  PkgConfig::GAME tinygltf Recast Detour DetourCrowd Threads::Threads ${CMAKE_DL_LIBS})
+  PkgConfig::GAME tinygltf Recast Detour Threads::Threads ${CMAKE_DL_LIBS})
 
 pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET librsvg-2.0)
 add_library(bake_libraries INTERFACE)

@@ -5,6 +5,7 @@
 #include "engine/io/call_bridge.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/clock.h"
@@ -27,7 +28,9 @@ void RunFixedSteps() {
   static float owed = 0;
   for (owed = std::min(owed + Clock::Delta(), kMostOwed); owed >= Clock::kPhysicsStep; owed -= Clock::kPhysicsStep) {
     Scene::RunFixedStep();
+    Physics::Step();
   }
+  Physics::PoseBodies(owed / Clock::kPhysicsStep);
 }
 
 }  // namespace

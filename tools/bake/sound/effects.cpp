@@ -56,7 +56,9 @@ Wave Plate() {
     return 0.3 * air.Band(500 + 1700 * time / kSlide, 2.5) * Held(time, kSlide, 0.2, 0.09);
   });
   const Wave clink = Synthesize(0.5, [](double time) {
-    const auto ring = [=](double hertz, double decay) { return std::sin(kTurn * hertz * time) * Struck(time, 0.001, decay); };
+    const auto ring = [=](double hertz, double decay) {
+      return std::sin(kTurn * hertz * time) * Struck(time, 0.001, decay);
+    };
     return 0.35 * ring(1870, 0.07) + 0.25 * ring(2930, 0.05) + 0.15 * ring(4710, 0.03);
   });
   Mix(sound, Bloop(260, 150, 0.15), kSlide - 0.02, 0.7);

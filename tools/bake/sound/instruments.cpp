@@ -64,7 +64,14 @@ Wave Glockenspiel(double hertz) {
 Wave Ukulele(double hertz, double seconds) {
   return Synthesize(seconds, [=](double time) {
     const double string = Ring(hertz, time, 0.003,
-        {{1, 0.5, 0.35}, {2, 0.34, 0.22}, {3, 0.2, 0.15}, {4, 0.1, 0.1}, {5, 0.04, 0.07}, {6.01, 0.07, 0.05}, {7.02, 0.06, 0.04}, {9.04, 0.03, 0.025}});
+                               {{1, 0.5, 0.35},
+                                {2, 0.34, 0.22},
+                                {3, 0.2, 0.15},
+                                {4, 0.1, 0.1},
+                                {5, 0.04, 0.07},
+                                {6.01, 0.07, 0.05},
+                                {7.02, 0.06, 0.04},
+                                {9.04, 0.03, 0.025}});
     return string * Held(time, seconds, 0.001, 0.06);
   });
 }
@@ -105,9 +112,8 @@ Wave Kick() { return Bloop(150, 52, 0.25); }
 
 Wave Burst(double hertz, double decay, unsigned seed) {
   Noise noise(seed);
-  return Synthesize(decay * kDecaysToSilence + 0.01, [&](double time) {
-    return 0.7 * noise.Band(hertz, 1.6) * Struck(time, decay / 8, decay);
-  });
+  return Synthesize(decay * kDecaysToSilence + 0.01,
+                    [&](double time) { return 0.7 * noise.Band(hertz, 1.6) * Struck(time, decay / 8, decay); });
 }
 
 Wave Bloop(double fromHertz, double toHertz, double seconds) {

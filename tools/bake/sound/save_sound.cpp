@@ -36,7 +36,8 @@ std::string EncodeVorbis(const Wave& interleaved, int channels) {
   format.samplerate = kSampleRate;
   format.channels = channels;
   format.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_fd(fileno(scratch.get()), SFM_WRITE, &format, SF_FALSE), sf_close);
+  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_fd(fileno(scratch.get()), SFM_WRITE, &format, SF_FALSE),
+                                                   sf_close);
   if (!file) throw std::runtime_error(sf_strerror(nullptr));
 
   double quality = kVorbisQuality;

@@ -86,7 +86,9 @@ double Voiced(const Mouth& mouth, double hertz, double phase) {
 
 /// A slow, uneven drift between -1 and 1. No living voice holds a pitch exactly.
 double Waver(double time, unsigned seed) {
-  return (std::sin(kTurn * 11.3 * time + seed) + std::sin(kTurn * 17.9 * time + 2 * seed) + std::sin(kTurn * 29.1 * time)) / 3;
+  return (std::sin(kTurn * 11.3 * time + seed) + std::sin(kTurn * 17.9 * time + 2 * seed) +
+          std::sin(kTurn * 29.1 * time)) /
+         3;
 }
 
 Wave Sing(const Speaker& speaker, const Syllable& syllable, unsigned seed) {
@@ -108,7 +110,8 @@ Wave Sing(const Speaker& speaker, const Syllable& syllable, unsigned seed) {
     const double rasp = 1 - syllable.growl * (0.5 + 0.5 * std::sin(kTurn * kGrowlHertz * time));
     const double air = 0.6 * lowAir.Band(mouth.formants[0], 5) + 0.45 * highAir.Band(mouth.formants[1], 7);
     const double airLevel = std::max(syllable.breath, 0.45 * (1 - voicing) * puffed) * mouth.openness;
-    const double level = std::lerp(0.55, 1.0, mouth.openness) * (1 - 0.25 * progress) * (1 + 0.15 * syllable.quiver * tremble);
+    const double level =
+        std::lerp(0.55, 1.0, mouth.openness) * (1 - 0.25 * progress) * (1 + 0.15 * syllable.quiver * tremble);
     const double edges = Held(time, syllable.seconds, 0.018, std::min(0.14, syllable.seconds * 0.4));
     return (Voiced(mouth, hertz, phase) * voicing * rasp + air * airLevel) * level * edges;
   });

@@ -1,0 +1,45 @@
+#include "engine/physics/box_collider.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/fields.h"
+
+namespace nayvo {
+namespace {
+
+/// The box around the meshes at and below an object, in that object's space.
+Bounds MeshBounds(Object& object) {
+  Bounds bounds;
+  const MeshRenderer* renderer = object.Get<MeshRenderer>();
+  if (renderer && renderer->GetMesh()) bounds = renderer->GetMesh()->ComputeBounds();
+  for (Object* child : object.Children()) {
+    const Bounds below = MeshBounds(*child);
+    if (!below.IsEmpty()) bounds.Add(below.Transformed(child->Local().Matrix()));
+  }
+  return bounds;
+}
+
+}  // namespace
+
+NAYVO_COMPONENT(BoxCollider);
+
+void BoxCollider::Load(const Fields& fields) {
+  if (fields.Get("fit", false)) {
+    const Bounds bounds = MeshBounds(GetObject());
+    if (bounds.IsEmpty()) throw Error("there is no mesh to fit");
+    center = bounds.Center();
+    size = bounds.Size();
+  }
+  Collider::Load(fields);
+  fields.Read("size", size);
+}
+
+Bounds BoxCollider::LocalBounds() const { return {center - size / 2.f, center + size / 2.f}; }
+
+std::shared_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 scale) const {
+  return std::make_shared<btBoxShape>(ToBullet(glm::abs(size * scale) / 2.f));
+}
+
+}  // namespace nayvo

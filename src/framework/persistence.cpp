@@ -15,7 +15,7 @@ void Persistence::OnCreated() {
   Ins = this;
   Scene::KeepAcrossLoads(GetObject());
   TimerHandle::Init();
-  EventHandle::EventBase::globalCall.Add(this, [] { Common::PlayUIImpactFeedback(2); });
+  EventHandle::EventBase::globalCall.Add(this, [] { Common::PlayUIImpactFeedback(Common::kHapticTap); });
 }
 
 void Persistence::OnFrame() {

@@ -5,7 +5,9 @@
 
 namespace nayvo {
 
-std::shared_ptr<Sprite> Uti::GetSprite(const std::string& path) { return Resources::Load<Sprite>("UI/Texture/" + path); }
+std::shared_ptr<Sprite> Uti::GetSprite(const std::string& path) {
+  return Resources::Load<Sprite>("UI/Texture/" + path);
+}
 
 double Uti::GetCurrTimeStamp() { return Clock::Wall() + Clock::UtcOffset(); }
 

@@ -182,10 +182,41 @@ void main() {
 #endif
 )";
 
+/// Flat triangles in screen pixels, in a plain colour or, with TEXTURED, tinting a texture.
+constexpr const char* kUi = R"(
+#ifdef VERTEX
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec2 uScreen;
+uniform float uFlip;
+out vec2 vUv;
+flat out vec4 vColor;
+void main() {
+  gl_Position = vec4(position / uScreen * 2.0 - 1.0, 0, 1);
+  vUv = vec2(uv.x, mix(uv.y, 1.0 - uv.y, uFlip));
+  vColor = color;
+}
+#else
+in vec2 vUv;
+flat in vec4 vColor;
+uniform sampler2D uSource;
+out vec4 result;
+void main() {
+#ifdef TEXTURED
+  result = texture(uSource, vUv, -0.6) * vColor;
+#else
+  result = vColor;
+#endif
+}
+#endif
+)";
+
 }  // namespace
 
 const char* BuiltInShader(std::string_view name) {
   if (name == "Lit" || name == "Unlit") return kSurface;
+  if (name == "Ui") return kUi;
   if (name == "Depth") return kDepth;
   return name == "Copy" ? kCopy : nullptr;
 }

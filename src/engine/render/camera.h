@@ -39,8 +39,6 @@ class Camera : public Component {
   Color background = Rgb(0xFFE6D9);
   /// "targetSize" in a template makes one.
   std::shared_ptr<RenderTexture> target;
-  /// Runs after the camera's scene is drawn, with its framebuffer bound. The UI draws here.
-  Signal<const View&> drawOverlay;
 
   /// The newest running camera whose tag starts with "MainCamer", or null.
   static Camera* Main();

@@ -8,6 +8,8 @@
 #include "engine/app/window.h"
 #include "engine/render/light.h"
 #include "engine/render/surface_pass.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/ui_painter.h"
 
 namespace nayvo {
 namespace {
@@ -106,8 +108,6 @@ void Renderer::Draw(const Camera& camera, const RenderTexture& target) {
   const View view = camera.ViewFor(target.Width(), target.Height());
   DrawScene(camera, view, target);
   for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
-  camera.drawOverlay.Emit(view);
-  glDisable(GL_SCISSOR_TEST);
 }
 
 const RenderTexture& Renderer::DrawFrame() {
@@ -131,6 +131,8 @@ const RenderTexture& Renderer::DrawFrame() {
     seen = seen || camera == *lastClear;
     if (camera->target || seen) Draw(*camera, camera->target ? *camera->target : screen);
   }
+  screen.BeginDrawing();
+  PaintUi(Canvas::DrawAll());
   return screen;
 }
 

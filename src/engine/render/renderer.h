@@ -21,7 +21,7 @@ class Renderer {
   static Quality GetQuality();
   static void SetQuality(Quality quality);
 
-  /// Draws every running camera, those with a texture first, and returns the picture of the screen.
+  /// Draws every running camera, those with a texture first, then the UI, and returns the picture of the screen.
   static const RenderTexture& DrawFrame();
   /// Draws one camera, running or not, into any texture.
   static void Draw(const Camera& camera, const RenderTexture& target);

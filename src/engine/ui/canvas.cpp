@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "engine/app/input.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/ui_element.h"
 
 namespace nayvo {
 namespace {
-
-std::vector<Handle<Canvas>> running;
 
 Mat4 CanvasToScreen() {
   return Transform{Vec3(Screen::Size() / 2.f, 0), kNoRotation, Vec3(Canvas::ScaleFactor())}.Matrix();
@@ -27,6 +27,20 @@ Mat4 ObjectToScreen(const Object& object) {
   throw Error("\"{}\" is in no canvas", object.Path());
 }
 
+void DrawParticles(const ParticleSystem& system, DrawState state, DrawList& list) {
+  const Mat4& toWorld = system.GetObject().WorldMatrix();
+  if (system.Count() == 0 || glm::determinant(toWorld) == 0) return;
+  state.toScreen *= glm::inverse(toWorld);
+  const DrawList::Paint paint{system.material.GetTexture("_MainTex")};
+  const bool additive = system.material.blend == Material::Blend::Additive;
+  const std::vector<Vertex> quads = system.Quads(kNoRotation);
+  for (size_t first = 0; first < quads.size(); first += 4) {
+    const auto corner = [&](size_t i) { return Corner{quads[first + i].position, quads[first + i].uv}; };
+    const Corner triangles[] = {corner(0), corner(1), corner(2), corner(0), corner(2), corner(3)};
+    list.Add(state, paint, triangles, quads[first].color * system.material.GetColor("_Color"), additive);
+  }
+}
+
 void DrawTree(const Object& object, DrawState state, DrawList& list) {
   std::vector<UiElement*> elements;
   for (const auto& component : object.Components()) {
@@ -36,6 +50,7 @@ void DrawTree(const Object& object, DrawState state, DrawList& list) {
   for (const UiElement* element : elements) element->Affect(state);
   if (state.tint.a <= 0) return;
   for (UiElement* element : elements) Guarded([&] { element->Draw(state, list); });
+  if (const auto* system = object.Get<ParticleSystem>()) DrawParticles(*system, state, list);
 
   const Mat4 toScreen = state.toScreen;
   for (const Object* child : object.Children()) {
@@ -52,7 +67,7 @@ NAYVO_COMPONENT(Canvas);
 float Canvas::ScaleFactor() { return static_cast<float>(Screen::height) / kHeight; }
 
 std::vector<Canvas*> Canvas::All() {
-  std::vector<Canvas*> all(running.begin(), running.end());
+  std::vector<Canvas*> all = Roster<Canvas>::All();
   std::ranges::stable_sort(all, {}, &Canvas::order);
   return all;
 }
@@ -90,10 +105,10 @@ void Canvas::Load(const Fields& fields) {
 }
 
 void Canvas::OnEnabled() {
-  running.emplace_back(this);
+  Roster<Canvas>::Join(this);
   FitScreen();
 }
 
-void Canvas::OnDisabled() { std::erase(running, this); }
+void Canvas::OnDisabled() { Roster<Canvas>::Leave(this); }
 
 }  // namespace nayvo

@@ -9,6 +9,7 @@ namespace nayvo {
 
 /// The root of a tree of UI, which it draws over the whole screen in tree order, after every camera.
 /// It is 1920 units high and as wide as the screen makes it. It needs a Rect on its object.
+/// It also draws the particle systems in its tree, so it belongs where no camera looks.
 class Canvas : public Component {
  public:
   static constexpr float kHeight = 1920;

@@ -4,7 +4,8 @@
 
 namespace nayvo {
 
-/// Carried by a scene: hands the back key to the shell, keeps the banner up, and silences the effects as the scene ends.
+/// Carried by a scene: hands the back key to the shell, keeps the banner up, and silences the effects as the scene
+/// ends.
 class PBase : public Component {
  public:
   static inline bool IsShowBanner = true;

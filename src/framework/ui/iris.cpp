@@ -30,7 +30,9 @@ Tween Close(Image& mask, Vec2 point) {
 }
 
 Tween Open(Image& mask, Vec2 point) {
-  return Step(mask, [radius = CenterOn(mask, point)](Material& material, float t) { material.SetFloat("_Radius", radius * t); });
+  return Step(mask, [radius = CenterOn(mask, point)](Material& material, float t) {
+    material.SetFloat("_Radius", radius * t);
+  });
 }
 
 Tween Fade(Image& mask, float from, float to) {

@@ -90,7 +90,9 @@ void TalkView::OnShowTalkByTalk(const std::string& talkKey, Vec3 position) {
   OnShowTalk(Random::Pick(Split(row->talk, ";")), position);
 }
 
-void TalkView::SetNextTime(float seconds) { tempTime_ = seconds == 0 ? defaultTime : seconds < 0 ? kEndlessTime : seconds; }
+void TalkView::SetNextTime(float seconds) {
+  tempTime_ = seconds == 0 ? defaultTime : seconds < 0 ? kEndlessTime : seconds;
+}
 
 void TalkView::OnShowStringByTalkWithTime(const std::string& textId, Vec3 position, float seconds) {
   SetNextTime(seconds);

@@ -8,7 +8,8 @@
 namespace nayvo {
 
 /// The game's one speech bubble, driven by the four talk messages. It stays open across scene changes.
-/// A position of (0, 0, 0) means the template's place; a time of 0 the default, and a negative one until further notice.
+/// A position of (0, 0, 0) means the template's place; a time of 0 the default, and a negative one until further
+/// notice.
 class TalkView : public BaseView {
  public:
   static constexpr float defaultTime = 3;

@@ -52,7 +52,8 @@ void LoopLayoutGrid::Measure() {
 
   grid_[across] = span_[across] = Fitting(size[across], cellSize[across], pitch[across]);
   grid_[along] = DivideUp(count, grid_[across]);
-  span_[along] = static_cast<int>(std::ceil((view - cellSize[along]) / pitch[along])) + (view > cellSize[along] ? 2 : 3);
+  span_[along] =
+      static_cast<int>(std::ceil((view - cellSize[along]) / pitch[along])) + (view > cellSize[along] ? 2 : 3);
   // A short list whose items run the way it scrolls fills whole lines of the viewport instead.
   const int realShowNum = Fitting(view, cellSize[along], pitch[along]);
   if (RunAxis() == along && count < realShowNum * span_[across]) {
@@ -124,7 +125,8 @@ void LoopLayoutGrid::BuildPool() {
 
 void LoopLayoutGrid::Assign(size_t slot, Place place) {
   const bool isNew = slot == cells_.size();
-  if (isNew) cells_.push_back({Template::Copy(cellTemplate->GetObject(), &GetObject()).Require<RectTransform>(), place});
+  if (isNew)
+    cells_.push_back({Template::Copy(cellTemplate->GetObject(), &GetObject()).Require<RectTransform>(), place});
   cells_[slot].place = place;
   RectTransform& rect = *cells_[slot].rect;
   const int item = ItemAt(place);

@@ -8,7 +8,8 @@ namespace nayvo {
 NAYVO_COMPONENT(RichTextLinkClick);
 
 void RichTextLinkClick::OnPointer(PointerEvent, const PointerData& pointer) {
-  if (const auto address = GetObject().Require<Text>().LinkAt(pointer.position)) CallBridge::GetShell().OpenUrl(*address);
+  if (const auto address = GetObject().Require<Text>().LinkAt(pointer.position))
+    CallBridge::GetShell().OpenUrl(*address);
 }
 
 }  // namespace nayvo

@@ -55,6 +55,14 @@ void Animator::CrossFade(const std::string& state, float normalizedTime) {
   });
 }
 
+void Animator::JoinIn(const Animator& leader) {
+  state_ = leader.state_;
+  time_ = leader.time_;
+  flags_ = leader.flags_;
+  triggers_ = leader.triggers_;
+  fade_ = 0;
+}
+
 void Animator::Enter(const State& state, float fade, float normalizedTime) {
   time_ = normalizedTime * state.Duration();
   state_ = &state;

@@ -30,6 +30,8 @@ class Animator : public Component {
   void Play(const std::string& state, float normalizedTime = 0);
   /// The same, blending over the state's fade time.
   void CrossFade(const std::string& state, float normalizedTime = 0);
+  /// Falls into step with another animator of the same controller: its state, time, flags and waiting triggers.
+  void JoinIn(const Animator& leader);
 
   /// "" when there is no state.
   std::string StateName() const { return state_ ? state_->name : ""; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/cutscene/cutscene_clip.h"
+
+namespace nayvo {
+
+class RoleAni;
+
+/// The cut-scene clip that fires one event as it starts.
+struct TrackAssets : CutsceneClip {
+  enum class Type {
+    Mask = 1,
+    /// `param` is a trigger for the character `obj`, by default the director's child "Role".
+    Ani,
+    Dialog,
+    /// `param` is a sound key.
+    Voice,
+    /// `param` is a talk key, and may go on with ":" and whole seconds.
+    Talk,
+  };
+
+  Type type = Type::Mask;
+  std::string param;
+  Vec3 pos{0};
+  std::string obj;
+
+  void Load(const Fields& fields) override;
+  std::unique_ptr<CutsceneBehaviour> CreateBehaviour(Object& owner) const override;
+};
+
+struct TrackBehaver : CutsceneBehaviour {
+  TrackAssets::Type type = TrackAssets::Type::Mask;
+  std::string param;
+  Vec3 pos{0};
+  Handle<Object> obj;
+  Handle<RoleAni> roleAni;
+
+  void OnPlay() override;
+};
+
+}  // namespace nayvo

@@ -60,10 +60,14 @@ Mouth MouthAt(std::string_view shapes, double progress, const Speaker& speaker) 
   return mouth;
 }
 
+/// The lift that a throat's endless higher resonances give to the range of the four that are modelled. Without it the
+/// voice sounds as if it came through a pillow.
+double Presence(double hertz) { return FromDecibels(std::min(30.0, 0.5 * std::pow(hertz / 550, 2))); }
+
 /// How the throat and mouth pass one frequency: its gain and its shift of phase.
 std::complex<double> Resonance(const Mouth& mouth, double hertz) {
   const double dullFrom = std::lerp(350.0, 5000.0, mouth.openness * mouth.openness);
-  std::complex<double> response = 1 / std::hypot(1.0, hertz / dullFrom);
+  std::complex<double> response = Presence(hertz) / std::hypot(1.0, hertz / dullFrom);
   for (std::size_t f = 0; f < mouth.formants.size(); ++f) {
     const double squared = mouth.formants[f] * mouth.formants[f];
     response *= squared / std::complex<double>(squared - hertz * hertz, hertz * kBandwidths[f]);
@@ -77,7 +81,7 @@ double Voiced(const Mouth& mouth, double hertz, double phase) {
   double power = 0;
   for (int n = 1; n * hertz < kHighestHarmonic; ++n) {
     const double fadeNearTop = std::min(1.0, (kHighestHarmonic - n * hertz) / 1000);
-    const std::complex<double> harmonic = Resonance(mouth, n * hertz) * fadeNearTop / std::pow(n, 1.25);
+    const std::complex<double> harmonic = Resonance(mouth, n * hertz) * fadeNearTop / std::pow(n, 1.1);
     sum += (harmonic * std::polar(1.0, n * phase)).imag();
     power += std::norm(harmonic);
   }

@@ -26,14 +26,18 @@ Bounds MeshBounds(Object& object) {
 NAYVO_COMPONENT(BoxCollider);
 
 void BoxCollider::Load(const Fields& fields) {
-  if (fields.Get("fit", false)) {
-    const Bounds bounds = MeshBounds(GetObject());
-    if (bounds.IsEmpty()) throw Error("there is no mesh to fit");
-    center = bounds.Center();
-    size = bounds.Size();
-  }
   Collider::Load(fields);
   fields.Read("size", size);
+  fields.Read("fit", fit_);
+}
+
+// The renderers below have their meshes only once the whole template is loaded.
+void BoxCollider::OnCreated() {
+  if (!fit_) return;
+  const Bounds bounds = MeshBounds(GetObject());
+  if (bounds.IsEmpty()) throw Error("{} has no mesh to fit a box to", GetObject().Path());
+  center = bounds.Center();
+  size = bounds.Size();
 }
 
 Bounds BoxCollider::LocalBounds() const { return {center - size / 2.f, center + size / 2.f}; }

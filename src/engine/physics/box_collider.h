@@ -13,7 +13,10 @@ class BoxCollider : public Collider {
 
  private:
   void Load(const Fields& fields) override;
+  void OnCreated() override;
   std::shared_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
+
+  bool fit_ = false;
 };
 
 }  // namespace nayvo

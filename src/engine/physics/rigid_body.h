@@ -9,7 +9,7 @@ namespace nayvo {
 /// Lets gravity and contacts move an object, with the colliders at and below it as its shape; without a solid collider
 /// it stays put. Setting the object's pose moves the body there. Only a body sets triggers off.
 ///
-/// The mass, the grip and the damping are read when the body first moves.
+/// The mass, the grip, the damping and where its colliders sit on it are read when the body first moves.
 class RigidBody : public Component {
  public:
   /// Moved by the game alone: it pushes others and enters triggers, but nothing pushes it.

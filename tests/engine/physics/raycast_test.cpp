@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/frames.h"
 
 namespace nayvo {
@@ -84,6 +85,18 @@ TEST(Raycast, AMeshTellsTheTextureCoordinate) {
   EXPECT_FALSE(Physics::Raycast({{2.02f, 0, -5}, kForward}));
   canvas.SetLocalScale(Vec3(0));
   EXPECT_FALSE(Physics::Raycast({{1, 0.5f, -5}, kForward}));
+}
+
+TEST(Raycast, TemplatesTakeTheirShapesFromTheMeshes) {
+  Object& frame = Make(R"({"name": "frame", "active": false, "BoxCollider": {"fit": true}, "children": [
+      {"name": "picture", "position": [0, 2, 0], "scale": 0.5, "MeshCollider": {}, "MeshRenderer": {}},
+      {"name": "back", "position": [0, 2, 1], "MeshRenderer": {}}]})");
+  for (MeshRenderer* renderer : frame.GetAllInChildren<MeshRenderer>()) renderer->SetMesh(Square());
+  frame.SetActive(true);
+  EXPECT_CLOSE(frame.Require<BoxCollider>().center, Vec3(0, 2, 0.5f), 0.001f);
+  EXPECT_CLOSE(frame.Require<BoxCollider>().size, Vec3(2, 2, 1), 0.001f);
+  EXPECT_EQ(Physics::RaycastAll({{0.4f, 2, -5}, kForward}).size(), 2u);
+  EXPECT_EQ(Physics::RaycastAll({{0.6f, 2, -5}, kForward}).size(), 1u);
 }
 
 }  // namespace

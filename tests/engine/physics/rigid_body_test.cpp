@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/contact_diary.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "support/frames.h"
 
@@ -51,6 +52,23 @@ TEST(RigidBody, AThrownToyFliesSmoothlyLandsAndComesToRest) {
   RunSeconds(1);
   EXPECT_TRUE(toy.WorldMatrix() == rest);
   EXPECT_EQ(diary.entries.back(), "hit table");
+}
+
+TEST(RigidBody, HullsAndBallsComeToRestOnAMesh) {
+  auto mesh = std::make_shared<Mesh>();
+  for (Vec3 corner : {Vec3(-1, 0, -1), Vec3(0, 0, 1), Vec3(1, 0, -1), Vec3(0, -1, 0)})
+    mesh->vertices.push_back({corner});
+  mesh->indices = {0, 1, 2, 0, 3, 1, 1, 3, 2, 2, 3, 0};
+  Make(R"({"scale": 20})").Add<MeshCollider>().SetMesh(mesh);
+  Object& gem = Make(R"({"position": [1, 1, 0], "rotation": [170, 0, 0], "scale": 0.2, "RigidBody": {}})");
+  gem.Add<MeshCollider>().SetMesh(mesh);
+  Object& ball = Make(R"({"position": [-1, 1, 0], "RigidBody": {}, "SphereCollider": {"radius": 0.1}})");
+  ball.Require<RigidBody>().AddImpulse({0, 3, 1.5f});
+  RunSeconds(8);
+  EXPECT_NEAR(gem.Position().y, 0, 0.01f);
+  EXPECT_NEAR(ball.Position().y, 0.1f, 0.01f);
+  EXPECT_LT(ball.Position().z, 3);
+  EXPECT_CLOSE(ball.Require<RigidBody>().velocity, Vec3(0), 0.f);
 }
 
 TEST(RigidBody, ASleepingBodyNoticesWhatTheGameDoes) {

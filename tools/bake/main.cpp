@@ -5,6 +5,8 @@
 #include "bake/frame/arguments.h"
 #include "bake/frame/baker.h"
 #include "bake/frame/source_stamps.h"
+#include "bake/studio/commands.h"
+#include "engine/core/error.h"
 
 namespace nayvo::bake {
 namespace {
@@ -40,7 +42,15 @@ int BakeResources(const Arguments& arguments) {
 
 int RunCommand(const Arguments& arguments) {
   if (arguments.Words().empty()) return BakeResources(arguments);
-  throw UsageError("unknown command " + arguments.Words().front());
+  const std::string& command = arguments.Words().front();
+  if (command == "show") {
+    Show(arguments);
+  } else if (command == "sheets") {
+    DrawCastSheets(arguments);
+  } else {
+    throw UsageError("unknown command " + command);
+  }
+  return Errors::Take().empty() ? 0 : 1;
 }
 
 }  // namespace

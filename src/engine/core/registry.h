@@ -16,6 +16,8 @@ class Registry {
 
   static bool Add(const char* name, Factory factory) { return Factories().emplace(name, factory).second; }
 
+  static bool Has(const std::string& name) { return Factories().contains(name); }
+
   /// Throws Error for a name that was not registered.
   static std::unique_ptr<Base> Make(const std::string& name) {
     const auto found = Factories().find(name);

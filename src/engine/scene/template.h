@@ -17,6 +17,9 @@ class Template : public std::enable_shared_from_this<Template> {
   static constexpr std::array kExtensions{".json", ".glb"};
   static std::shared_ptr<Template> FromFile(const ResourceFile& file);
 
+  /// For tools that show templates without the game's own classes.
+  static inline bool skipsUnknownComponents = false;
+
   struct Part {
     std::string type;
     std::shared_ptr<const Json> fields;

@@ -45,6 +45,7 @@ void SetLayer(Node& node, int layer) {
 
 /// Adds a component, lays fields over the one that is there, or removes it when given null.
 void SetComponent(Node& node, const std::string& type, const Json& fields) {
+  if (Template::skipsUnknownComponents && !Registry<Component>::Has(type)) return;
   auto& parts = node.components;
   const auto found = std::find_if(parts.begin(), parts.end(), [&](auto& part) { return part.type == type; });
   if (fields.is_null()) {

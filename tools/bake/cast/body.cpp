@@ -90,7 +90,7 @@ void AddHoldingPoint(Prop& model, const Figure& figure, Side side) {
   const std::string letter = side == Side::Right ? "R" : "L";
   const std::string name = figure.person == Person::Woman ? "location_" + letter + "_Hand" : "Point_" + letter;
   Prop& hand = NodeNamed(model, Skeleton(figure)[BoneOf(side, kHand)].name);
-  Prop& point = hand.Child(name, HandFrame() * Vec3(0, .075f, .035f) * figure.handSize);
+  Prop& point = hand.Child(name, HandFrame() * kHoldingPoint * figure.handSize);
   point.rotation = HandFrame();
   if (side == Side::Right) return;
   point.position.x *= -1;

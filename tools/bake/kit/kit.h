@@ -5,6 +5,7 @@
 #include "bake/frame/recipe.h"
 #include "bake/kit/export.h"
 #include "bake/kit/extrude.h"
+#include "bake/kit/icon.h"
 #include "bake/kit/occlusion.h"
 #include "bake/kit/patterns.h"
 #include "bake/kit/primitives.h"

@@ -42,7 +42,7 @@ void Skeleton::AddLimbs(const Figure& figure, Side side) {
     if (side == Side::Left) position.x = -position.x;
     joints_[BoneOf(side, bone)] = {(side == Side::Left ? "Bip001 L " : "Bip001 R ") + name, parent, position};
   };
-  add(kClavicle, "Clavicle", figure.person == Person::Woman ? kChest : kNeck, {.02f, 1.26f, -.006f});
+  add(kClavicle, "Clavicle", figure.person == Person::Woman ? kChest : kNeck, kClavicleJoint);
   add(kShoulder, "Shoulder", BoneOf(side, kClavicle), figure.Arm(0));
   add(kUpperArm, "UpperArm", BoneOf(side, kClavicle), figure.Arm(0));
   add(kElbow, "Elbow", BoneOf(side, kUpperArm), figure.Arm(kUpperArmLength));

@@ -50,6 +50,10 @@ struct Finger {
 };
 Finger FingerOf(int finger);
 
+/// Where a held thing sits, in hand space.
+inline const Vec3 kHoldingPoint(0, .075f, .035f);
+inline const Vec3 kClavicleJoint(.02f, 1.26f, -.006f);
+
 /// From hand space to the bind pose of the right hand.
 Quat HandFrame();
 

@@ -1,0 +1,101 @@
+#include "bake/garments/trimmings.h"
+
+#include "bake/kit/primitives.h"
+#include "bake/kit/sweep.h"
+
+namespace nayvo::bake {
+namespace {
+
+constexpr float kPadding = .007f;
+
+/// Rises steeply from 0 at both ends to a level 1.
+float Padded(float t) { return std::sqrt(std::max(0.f, 1 - std::pow(2 * t - 1, 4.f))); }
+
+/// Spends more of an even 0 to 1 near its ends, where padding curves.
+float Edgewise(float t) { return (1 - std::cos(t * kPi)) / 2; }
+
+}  // namespace
+
+void AddBand(Garment& garment, float height, float width, float ease, const Fabric& fabric) {
+  const Shape band = Sheet(32, 7, [&](float u, float v) {
+    const float down = Edgewise(v);
+    return garment.figure.Trunk(-360 * u, height + width * (.5f - down),
+                                glm::mix(ease * .3f, ease + kPadding, Padded(down)));
+  });
+  garment.Add(fabric.Cover(band, {.6f, width}), Region::Skirt);
+}
+
+void AddBelt(Garment& garment, float height, float ease, Tint strap, Tint buckle) {
+  AddBand(garment, height, .032f, ease, strap);
+  AddOnFront(garment, Ring(.015f, .004f, 14, 6).Turn({90, 0, 0}).Paint(buckle).With(kTrinket), {0, height},
+             ease + kPadding);
+}
+
+void AddOnFront(Garment& garment, Shape shape, Vec2 place, float ease) {
+  shape.Warp([&](Vec3 p) { return garment.figure.Front(place.x + p.x, place.y + p.y, ease) + Vec3(0, 0, p.z); });
+  garment.Add(shape, Region::Skirt);
+}
+
+void AddPatch(Garment& garment, const Outline& outline, Vec2 place, float ease, Tint tint) {
+  const float corners = outline.size();
+  float winding = 0;
+  for (size_t i = 1; i < outline.size(); ++i)
+    winding += outline[i - 1].x * outline[i].y - outline[i - 1].y * outline[i].x;
+  Shape patch = Sheet(outline.size(), 5, [&](float u, float v) {
+    const float along = glm::fract(winding > 0 ? -u : u) * corners;
+    const size_t corner = static_cast<size_t>(along) % outline.size();
+    const Vec2 rim = glm::mix(outline[corner], outline[(corner + 1) % outline.size()], glm::fract(along));
+    return Vec3(rim * std::sin(v * kPi / 2), kPadding * (1 - std::pow(v, 5.f)));
+  });
+  AddOnFront(garment, patch.Paint(tint), place, ease);
+}
+
+void AddPrint(Garment& garment, const Picture& print, float bottom, float top, float degrees, float ease) {
+  Shape patch = Sheet(std::ceil(degrees / 11.25f), 6, [&](float u, float v) {
+    return garment.figure.Trunk(degrees * (.5f - u), glm::mix(top, bottom, v), ease + .0015f);
+  });
+  garment.Add(
+      patch.Wrap(print).With({.gloss = 0, .receive = .5f, .seeThrough = true, .castsShadow = false, .occluded = false}),
+      Region::Skirt);
+}
+
+void AddButtons(Garment& garment, const std::vector<Vec2>& places, float ease, Tint tint, float radius) {
+  for (const Vec2 place : places) {
+    AddOnFront(garment, Ball({radius, radius, radius / 2}, 10).Paint(tint).With(kTrinket), place, ease + .001f);
+  }
+}
+
+void AddCords(Garment& garment, const std::vector<Vec2>& places, float ease, float radius, Tint tint) {
+  std::vector<Vec3> flat, path;
+  for (const Vec2 place : places) flat.emplace_back(place, 0);
+  const int steps = 4 * (static_cast<int>(places.size()) - 1);
+  for (float i = 0; i <= steps; ++i) {
+    const Vec3 place = Spline(flat, i / steps);
+    path.push_back(garment.figure.Front(place.x, place.y, ease));
+  }
+  garment.AddPair(Sweep(path, Profile(radius), {.sides = 6, .steps = steps}).Paint(tint), Region::Skirt);
+}
+
+void AddCollar(Garment& garment, Collar collar, float ease, Tint tint, float gap) {
+  // How far below the neck the collar's edge falls, by the angle past the gap.
+  const Profile round{{0, .026f}, {5, .06f}, {18, .083f}, {38, .072f}, {62, .044f}, {90, .034f}, {180, .045f}};
+  const Profile pointed{{0, .014f}, {10, .05f}, {22, .084f}, {34, .06f}, {56, .04f}, {90, .032f}, {180, .045f}};
+  const Shape half = Sheet(22, 7, [&](float u, float v) {
+    const float past = (180 - gap) * (1 - u) * (1 - u);
+    const float top = kNeckHeight + .008f - .018f * Ramp(70, 0, past + gap);
+    const float fall = (collar == Collar::Round ? round : pointed)(past);
+    const float down = Edgewise(v);
+    const float lift = kPadding * 1.3f * Padded(down) * std::min(1.f, .3f + past / 3);
+    return garment.figure.Trunk(gap + past, glm::mix(top, kNeckHeight - fall, down),
+                                ease * Ramp(-.5f, .8f, down) + lift);
+  });
+  garment.AddPair(half.Copy().Paint(tint).With({.gloss = .03f, .glow = .2f, .receive = .5f, .occluded = false}),
+                  Region::Trunk);
+}
+
+Shape Bow(float width, Tint tint) {
+  const Shape loop = Lathe({{0, 0}, {.08f, .02f}, {.3f, .46f}, {0, .52f}}, 10, 2).Scale({1, 1, .42f}).Turn({0, 0, -90});
+  return Ball(.12f, 10).Join(loop).Join(loop.Mirrored()).Scale(width).Paint(tint);
+}
+
+}  // namespace nayvo::bake

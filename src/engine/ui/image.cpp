@@ -32,7 +32,11 @@ void Image::SetNativeSize() {
 std::vector<Corner> Image::Shape(Rect area) const {
   const float amount = Clamp01(fillAmount);
   const Vec2 shares = fill == Fill::Vertical ? Vec2(1, amount) : Vec2(amount, 1);
-  if (sprite && sprite->IsSliced()) return ImageShapes::Sliced(*sprite, {area.min, area.min + area.Size() * shares});
+  if (sprite && sprite->IsSliced()) {
+    // An almost empty bar is a dot, not a sliver.
+    const Vec2 least(std::min(area.Size().x, area.Size().y));
+    return ImageShapes::Sliced(*sprite, {area.min, area.min + glm::mix(least, area.Size(), shares)});
+  }
   if (sprite && !stretch) area = FitInside(area, sprite->Size());
   return fill == Fill::Radial ? ImageShapes::Wedge(area, amount) : ImageShapes::Cropped(area, shares);
 }

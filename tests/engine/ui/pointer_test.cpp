@@ -83,5 +83,16 @@ TEST(PointerRouting, AnObjectDestroyedByThePressDoesNotPassItOn) {
   EXPECT_THAT(behind, ElementsAre());
 }
 
+TEST(PointerRouting, ReachesACollidersObjectUnlessTheUiIsInTheWay) {
+  Make(R"({"tag": "MainCamera", "position": [0, 0, -5], "Camera": {}})");
+  Object& crate = Make(R"({"children": [{"BoxCollider": {"size": 1}}]})");
+  auto& heard = Record(crate, {Click}).heard;
+  Tap(kMiddle);
+  Tap(kCorner);
+  Make(R"({"Image": {"blocks": true}})", &MakeCanvas());
+  Tap(kMiddle);
+  EXPECT_THAT(heard, ElementsAre(Click));
+}
+
 }  // namespace
 }  // namespace nayvo::test

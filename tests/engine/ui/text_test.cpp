@@ -33,6 +33,13 @@ TEST(UiText, EveryScriptHasItsLettersAndShrinksToFit) {
   }
 }
 
+TEST(UiText, DigitsComeFromTheGamesOwnFont) {
+  const TextLayout layout("1250", {}, Vec2(TextLayout::kUnbounded));
+  const auto* run = static_cast<PangoGlyphItem*>(pango_layout_get_line_readonly(layout.Lines(), 0)->runs->data);
+  PangoFontFamily* family = pango_font_face_get_family(pango_font_get_face(run->item->analysis.font));
+  EXPECT_STREQ(pango_font_family_get_name(family), "Quicksand");
+}
+
 TEST(UiText, ThePreferredSizeHoldsTheTextUnshrunk) {
   auto& text = Make(R"({"Rect": {"size": 200}, "Text": {"text": "one two three four", "size": 50}})").Require<Text>();
   EXPECT_NEAR(text.PreferredHeight(), 3 * 60, 2);

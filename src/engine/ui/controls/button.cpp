@@ -14,7 +14,7 @@ constexpr float kSpringDamping = 7;
 constexpr float kSpringRadiansPerSecond = 26;
 /// It flattens more than it narrows, like jelly.
 const Vec3 kSquash(0.6f, 1.3f, 0);
-const Color kDimmed(0.8f, 0.76f, 0.8f, 1);
+const Color kDimmed(0.86f, 0.8f, 0.88f, 1);
 
 }  // namespace
 

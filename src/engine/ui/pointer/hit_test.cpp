@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -46,6 +48,13 @@ Object* Ui(Vec2 screenPoint) {
   return nullptr;
 }
 
-Object* Any(Vec2 screenPoint) { return Ui(screenPoint); }
+Object* Any(Vec2 screenPoint) {
+  if (Object* hit = Ui(screenPoint)) return hit;
+  const Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  const auto hit =
+      Physics::Raycast(camera->ScreenToRay(screenPoint), camera->farClip, camera->cullingMask & Physics::kDefaultLayers);
+  return hit ? hit->object.Get() : nullptr;
+}
 
 }  // namespace nayvo::HitTest

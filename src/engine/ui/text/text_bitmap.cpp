@@ -9,6 +9,7 @@ namespace {
 
 // Shares of the font size.
 constexpr float kThickening = 0.055f;
+constexpr float kCyrillicThickening = 0.07f;
 constexpr float kOutlineDrop = 0.07f;
 constexpr float kUnderlineDepth = 0.12f;
 constexpr float kUnderlineWidth = 0.06f;
@@ -36,8 +37,6 @@ struct Run {
     return pango_font_family_get_name(pango_font_face_get_family(pango_font_get_face(Font())));
   }
   bool IsEmoji() const { return Family().ends_with("Emoji"); }
-  /// Thickening would close up the fine strokes of Chinese, Japanese and Korean characters.
-  bool TakesThickening() const { return Family() == "Quicksand" || Family() == "Comfortaa"; }
 };
 
 std::vector<Run> RunsOf(PangoLayout* lines) {
@@ -56,7 +55,11 @@ std::vector<Run> RunsOf(PangoLayout* lines) {
 }
 
 float Thickening(const TextLayout& layout, const Run& run) {
-  return layout.Style().heavy && run.TakesThickening() ? layout.FontSize() * kThickening : 0;
+  if (!layout.Style().heavy) return 0;
+  if (run.Family() == "Quicksand") return layout.FontSize() * kThickening;
+  if (run.Family() == "Comfortaa") return layout.FontSize() * kCyrillicThickening;
+  // It would close up the fine strokes of Chinese, Japanese and Korean characters.
+  return 0;
 }
 
 void StrokeRun(cairo_t* cairo, const Run& run, float drop, float width) {

@@ -9,8 +9,9 @@
 namespace nayvo {
 namespace {
 
-/// Each character comes from the first of these that has it.
-constexpr const char* kFonts = "Quicksand,Comfortaa,WenQuanYi Micro Hei,Noto Color Emoji";
+/// Each character comes from the first of these that has it. Pango finds the emoji font by itself; named here,
+/// that font would also take the digits.
+constexpr const char* kFonts = "Quicksand,Comfortaa,WenQuanYi Micro Hei";
 /// Line pitch as a multiple of the font size, the same whichever fonts a line draws on.
 constexpr float kLinePitch = 1.2f;
 constexpr float kShrinkStep = 0.93f;

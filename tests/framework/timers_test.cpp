@@ -24,7 +24,9 @@ TEST(Timers, FireOnceATickAndCountTimeFromTheEndOfTheDelay) {
 TEST(Timers, RunNewestFirstAndEndWithTheirOwner) {
   std::string fired;
   TimerHandle& timers = TimerHandle::Ins();
-  const auto add = [&](char name, const Tracked* owner) { timers.Add(0, 0, {}, [&, name](float) { fired += name; }, owner); };
+  const auto add = [&](char name, const Tracked* owner) {
+    timers.Add(0, 0, {}, [&, name](float) { fired += name; }, owner);
+  };
   Tracked removed;
   auto destroyed = std::make_unique<Tracked>();
   add('a', nullptr);
@@ -39,7 +41,10 @@ TEST(Timers, RunNewestFirstAndEndWithTheirOwner) {
   });
   timers.UpdateTimes(1);
   timers.UpdateTimes(1);
-  EXPECT_EQ(fired, "dcba" "a" "ea");
+  EXPECT_EQ(fired,
+            "dcba"
+            "a"
+            "ea");
 }
 
 TEST(Persistence, OutlivesTheSceneAndKeepsScaledTime) {

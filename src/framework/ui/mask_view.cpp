@@ -1,7 +1,7 @@
 #include "framework/ui/mask_view.h"
 
 #include "engine/app/input.h"
-#include "engine/render/camera.h"
+#include "framework/camera/camera_controller.h"
 #include "framework/ui/iris.h"
 #include "framework/ui/ui_handle.h"
 
@@ -12,8 +12,8 @@ constexpr float kWideOpen = 3000;
 
 /// The middle of the screen stands in for an object that has gone.
 Vec2 ScreenPointOf(const Object* object) {
-  const Camera* camera = Camera::Main();
-  return object && camera ? Vec2(camera->WorldToScreen(object->Position())) : Screen::Size() / 2.f;
+  const CameraController* scene = CameraController::Instanse();
+  return object && scene ? Vec2(scene->mycamera().WorldToScreen(object->Position())) : Screen::Size() / 2.f;
 }
 
 /// A callback that fails must not leave the screen covered.

@@ -33,7 +33,7 @@ class SpeechBubble : public testing::Test {
 
 TEST_F(SpeechBubble, StaysForTheGivenTimeAndThenForTheDefaultAgain) {
   for (const auto& [asked, seen] : {std::pair{1.5f, 1.5}, {0, 3}, {-1, 10}}) {
-    MsgHandle::Instance().Dispatcher(Define::Msg::TALK_By_TalkTemplete_WithTime, "1", Vec3(0), asked);
+    MsgHandle::Instance().Dispatcher(Define::Msg::TALK_By_TalkTemplete_WithTime, "9", Vec3(0), asked);
     EXPECT_NEAR(SecondsSeen(), seen, 0.05) << asked;
   }
   Say("1001");

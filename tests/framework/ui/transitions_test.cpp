@@ -15,17 +15,17 @@ namespace {
 bool IsMaskOpen() { return UiHandle::GetWindow<MaskView>()->IsRunning(); }
 
 TEST(Transitions, TheIrisCoversTheScreenAndOpensWhereTheTargetIsAfterTheCall) {
-  Make(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographic": true, "background": "#00FF00"}})");
+  Make(
+      R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "background": "#00FF00"}, "CameraController": {}})");
   Object& spot = Make("{}");
   const auto isClear = [](int x, int y) { return Renderer::Screenshot().At(x, y).g > 0.9f; };
   bool covered = false;
-  MaskView::Create(
-      spot,
-      [&] {
-        covered = !isClear(270, 480) && !isClear(0, 0);
-        spot.SetPosition({0, 4, 0});
-      },
-      spot, {});
+  MaskView::Create(spot,
+                   [&] {
+                     covered = !isClear(270, 480) && !isClear(0, 0);
+                     spot.SetPosition({0, 4, 0});
+                   },
+                   spot, {});
   RunSeconds(0.35f);
   EXPECT_TRUE(isClear(270, 480));
   EXPECT_FALSE(isClear(270, 96));
@@ -72,9 +72,12 @@ TEST(Boxes, OkClosesADialogOnlyWhereThereIsACancel) {
     const char* pressed;
     bool closes;
   };
-  for (const Case& each : {Case{true, false, "sure", false}, {true, true, "sure", true}, {false, true, "Cancel", true}}) {
+  for (const Case& each :
+       {Case{true, false, "sure", false}, {true, true, "sure", true}, {false, true, "Cancel", true}}) {
     std::string heard;
-    const auto answer = [&](bool given, const char* name) { return given ? Action([&, name] { heard += name; }) : Action(); };
+    const auto answer = [&](bool given, const char* name) {
+      return given ? Action([&, name] { heard += name; }) : Action();
+    };
     const Handle<DialogBox> box = DialogBox::Create("?", answer(each.hasOk, "sure"), answer(each.hasCancel, "Cancel"));
     RunFrames();
     Tap(box->GetObject().Child("btns").Child(each.pressed));

@@ -18,7 +18,9 @@ LoopLayoutGrid& MakeGrid(Match match, Corner corner, unsigned count) {
                                             : R"({"anchor": "fill-left", "pivot": [0, 0.5]})";
   Object& view = Make(std::string(R"({"Rect": {"size": [320, 430]}, "children": [
       {"name": "Cell", "active": false, "Rect": {"size": 100}},
-      {"name": "Content", "LoopLayoutGrid": {"spacing": 10, "template": "../Cell"}, "Rect": )") + rect + "}]}", &MakeCanvas());
+      {"name": "Content", "LoopLayoutGrid": {"spacing": 10, "template": "../Cell"}, "Rect": )") +
+                          rect + "}]}",
+                      &MakeCanvas());
   auto& grid = view.Require<LoopLayoutGrid>("Content");
   grid.match = match;
   grid.startCorner = corner;

@@ -15,15 +15,19 @@ using Gauge = MyWidget::EvilPro;
 
 Object& MakeGaugeTree() {
   Make(R"({"Persistence": {}})");
-  return Make(R"({"Slider": {"min": -1}, "children": [{"name": "HandleArea", "children": [{"name": "Handle", "children": [
+  return Make(
+      R"({"Slider": {"min": -1}, "children": [{"name": "HandleArea", "children": [{"name": "Handle", "children": [
       {"name": "Image", "children": [{"name": "emoji"}, {"name": "emoji_tianshi2"}, {"name": "emoji_emo2"}]}]}]}]})");
 }
 
 TEST(MoodGauge, StepsToItsValueAndNamesItsFace) {
   Object& tree = MakeGaugeTree();
   const auto gauge = Gauge::Create(tree, Gauge::Type::DEVIL_ANGEL);
-  const std::tuple<float, float, const char*> changes[] = {
-      {0.5f, 0.5f, "tianshi1"}, {0.5f, 1, "tianshi2"}, {-1.2f, -0.2f, "zhengchang"}, {-0.3f, -0.5f, "emo1"}, {-2, -1, "emo2"}};
+  const std::tuple<float, float, const char*> changes[] = {{0.5f, 0.5f, "tianshi1"},
+                                                           {0.5f, 1, "tianshi2"},
+                                                           {-1.2f, -0.2f, "zhengchang"},
+                                                           {-0.3f, -0.5f, "emo1"},
+                                                           {-2, -1, "emo2"}};
   for (const auto& [amount, value, face] : changes) {
     bool done = false;
     gauge->AddPro(amount, [&] { done = true; });

@@ -52,8 +52,8 @@ Object* Any(Vec2 screenPoint) {
   if (Object* hit = Ui(screenPoint)) return hit;
   const Camera* camera = Camera::Main();
   if (!camera) return nullptr;
-  const auto hit =
-      Physics::Raycast(camera->ScreenToRay(screenPoint), camera->farClip, camera->cullingMask & Physics::kDefaultLayers);
+  const auto hit = Physics::Raycast(camera->ScreenToRay(screenPoint), camera->farClip,
+                                    camera->cullingMask & Physics::kDefaultLayers);
   return hit ? hit->object.Get() : nullptr;
 }
 

@@ -5,8 +5,11 @@
 
 #include "data/tables/skin_template.h"
 #include "engine/io/preferences.h"
+#include "engine/io/settings.h"
 #include "engine/time/random.h"
 #include "framework/msg_handle.h"
+#include "services/adapters/adjust_event_helper.h"
+#include "services/tracking/dq.h"
 
 namespace nayvo {
 namespace {
@@ -59,6 +62,7 @@ void UserData::Reset() {
 void UserData::Begin() {
   if (Preferences::GetString(KEY::kHasSave).empty()) WriteNewSave();
   FurnitureData::Single();
+  Dq::LoginTimeToInstall();
 }
 
 void UserData::WriteNewSave() {
@@ -114,7 +118,12 @@ int UserData::tipReward() const { return Preferences::GetInt(KEY::TIP_REWARD); }
 void UserData::SetTipReward(int value) { Preferences::SetInt(KEY::TIP_REWARD, value); }
 
 int UserData::watchReward() const { return Preferences::GetInt(KEY::WATCH_REWARD); }
-void UserData::SetWatchReward(int value) { Preferences::SetInt(KEY::WATCH_REWARD, value); }
+void UserData::SetWatchReward(int value) {
+  Preferences::SetInt(KEY::WATCH_REWARD, value);
+  const auto [few, many] = Define::watch_inter_or_reward;
+  if (value == few) AdjustEventHelper::TrackAdjustEvent(Settings::Text("attribution.fiveVideosToken"));
+  if (value == many) AdjustEventHelper::TrackAdjustEvent(Settings::Text("attribution.fifteenVideosToken"));
+}
 
 bool UserData::isShake() const { return Preferences::GetInt(KEY::IS_SHAKE) == 1; }
 void UserData::SetIsShake(bool value) { Preferences::SetInt(KEY::IS_SHAKE, value ? 1 : 0); }

@@ -17,8 +17,9 @@ struct CommandLine {
   /// Empty for the user's own data folder.
   std::filesystem::path dataDir;
   std::filesystem::path settingsFile;
-  int width = 540;
-  int height = 960;
+  /// 0 leaves the size to the program.
+  int width = 0;
+  int height = 0;
   std::optional<SystemLanguage> language;
   /// The arguments that are none of the above, in order, for the program to read or refuse.
   std::vector<std::string> others;

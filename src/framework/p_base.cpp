@@ -5,6 +5,7 @@
 #include "host/bridge/native_action.h"
 #include "host/bridge/qz_native.h"
 #include "host/sound/vk_sound_2d.h"
+#include "services/ads/ads_manager.h"
 
 namespace nayvo {
 namespace {
@@ -22,7 +23,7 @@ void PBase::SuperAwake() {
 void PBase::SuperDestroy() { VkSound2D::StopAllEffect(true); }
 
 void PBase::OnBannerShow() {
-  if (!QzNative::Instance().IsBannerVisible() && IsShowBanner) Common::ShowBanner(Common::AdsPosition::Bottom);
+  if (!QzNative::Instance().IsBannerVisible() && IsShowBanner) AdsManager::ShowBanner();
 }
 
 void PBase::OnLateFrame() {

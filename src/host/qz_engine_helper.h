@@ -7,9 +7,12 @@
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/io/device.h"
+#include "engine/physics/physics.h"
 #include "host/text_encoding.h"
 
 namespace nayvo {
+
+class Camera;
 
 /// A toolbox of small helpers over the engine.
 class QzEngineHelper {
@@ -45,6 +48,16 @@ class QzEngineHelper {
   static T Pixel2Dp(T pixel) {
     return pixel / PixelsPerDp();
   }
+
+  /// The nearest hit under a screen point, through the main camera unless one is given.
+  static bool ScreenPointRaycastClosestPoint(Vec2 screenPt, RaycastHit& hit, uint32_t layerMask, float distance,
+                                             const Camera* camera = nullptr);
+  /// Whether the camera's ray through the point strikes the object first, or with `rayCastAll` at all.
+  /// False without a camera.
+  static bool IsScreenPointHitObject(Vec2 screenPt, const Object& object, const Camera* camera,
+                                     RaycastHit* hit = nullptr, bool rayCastAll = false);
+  static bool IsWorldPointHitObject(Vec3 worldPt, const Object& object, const Camera* camera, RaycastHit* hit = nullptr,
+                                    bool rayCastAll = false);
 
   /// A C text for native code, which `ReleaseAnsi` frees.
   static char* CreateAnsi(const std::string& str);

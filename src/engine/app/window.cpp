@@ -10,6 +10,8 @@
 #include "engine/app/frame_loop.h"
 #include "engine/app/input.h"
 #include "engine/app/window_events.h"
+#include "engine/io/device.h"
+#include "engine/io/http.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface_pass.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float kWidestAspect = 0.75f;
 constexpr float kUsualAspect = 9.f / 16;
+constexpr int kPausedPollMilliseconds = 50;
 
 SDL_Window* window = nullptr;
 bool software = true;
@@ -30,6 +33,17 @@ void StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot start the video system: {}", SDL_GetError());
 }
 
+void DescribeGraphics() {
+  constexpr int kShaderLevel = 35;
+  GraphicsInfo& graphics = Device::graphics;
+  graphics.name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  graphics.type = "OpenGLES3";
+  graphics.version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  graphics.shaderLevel = kShaderLevel;
+  graphics.textureFormats = {GL_RGBA8};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &graphics.maxTextureSize);
+}
+
 void Create(const std::string& title, int width, int height, Uint32 flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -38,7 +52,8 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             flags | SDL_WINDOW_OPENGL);
   if (!window || !SDL_GL_CreateContext(window)) throw Error("cannot open an OpenGL ES 3.0 window: {}", SDL_GetError());
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  DescribeGraphics();
+  const std::string_view renderer = Device::graphics.name;
   software = false;
   for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) software |= renderer.find(name) != renderer.npos;
 }
@@ -102,6 +117,8 @@ void Window::SetIcon(const Bitmap& icon) {
   SDL_FreeSurface(surface);
 }
 
+void Window::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, LayOut());
 }
@@ -127,7 +144,9 @@ void Window::Run() {
   // Not every display waits for its refresh, so the frames are paced here too.
   for (Steady::time_point due = Steady::now(); PollEvents(), !FrameLoop::IsQuitting();) {
     if (FrameLoop::IsPaused()) {
-      SDL_WaitEvent(nullptr);
+      // What was posted on the way into the background still gets out.
+      Http::Step();
+      SDL_WaitEventTimeout(nullptr, Http::PendingCount() > 0 ? kPausedPollMilliseconds : -1);
       continue;
     }
     FrameLoop::Step();

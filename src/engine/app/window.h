@@ -17,6 +17,8 @@ class Window {
   static void EnsureContext();
   static bool IsSoftwareRasteriser();
   static void SetIcon(const Bitmap& icon);
+  /// Hands an address to the system's browser.
+  static void OpenUrl(const std::string& url);
 
   /// Feeds the mouse, fingers and keys to Input, and tells the frame loop of pause, focus and quit.
   static void PollEvents();

@@ -5,7 +5,7 @@
 #include "engine/io/device.h"
 #include "engine/time/clock.h"
 #include "framework/common.h"
-#include "framework/message_box.h"
+#include "framework/ui/message_box.h"
 #include "host/bridge/qz_native.h"
 #include "services/ads/ad_report.h"
 #include "services/consent/gdpr.h"

@@ -5,8 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
-#include "framework/shell/persistence.h"
-#include "framework/switch_button.h"
+#include "framework/persistence.h"
+#include "framework/widgets/switch_button.h"
 #include "game/hub/api.h"
 #include "services/ads/ads_manager.h"
 #include "services/consent/gdpr_template.h"
@@ -37,7 +37,7 @@ void Gdpr::Load(const Fields& fields) {
 }
 
 void Gdpr::OnFirstFrame() {
-  Persistence::viewType = 0;
+  Persistence::viewType = Persistence::kConsentView;
   IsStart = true;
   TopGdprTips::Close();
   BindButtons(*firstPage, &Gdpr::FirstPageAccept, &Gdpr::FirstPageNext);
@@ -91,7 +91,7 @@ void Gdpr::FirstPageAccept() {
 }
 
 void Gdpr::ThirdPageAccept() {
-  const bool allowsAll = switchbutton1->Ison && switchbutton2->Ison;
+  const bool allowsAll = switchbutton1->Ison() && switchbutton2->Ison();
   SaveSetting(allowsAll, false);
   allowsAll ? Leave() : ShowPage(kRefusalPage);
 }
@@ -111,8 +111,8 @@ void Gdpr::SaveSetting(bool post, bool allOpen) {
     switchbutton1->SetIson(true);
     switchbutton2->SetIson(true);
   }
-  Preferences::SetInt(kAnalyticsKey, switchbutton1->Ison ? 0 : 1);
-  Preferences::SetInt(kAdvertisingKey, switchbutton2->Ison ? 0 : 1);
+  Preferences::SetInt(kAnalyticsKey, switchbutton1->Ison() ? 0 : 1);
+  Preferences::SetInt(kAdvertisingKey, switchbutton2->Ison() ? 0 : 1);
   Preferences::Save();
   if (post) PostGDPRCallback();
 }

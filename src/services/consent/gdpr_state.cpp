@@ -1,7 +1,7 @@
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_loader.h"
-#include "framework/ui_handle.h"
+#include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
 #include "host/bridge/qz_native.h"
 #include "services/consent/gdpr.h"

@@ -7,7 +7,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "engine/time/local_time.h"
-#include "framework/shell/persistence.h"
+#include "framework/persistence.h"
 #include "services/adapters/adjust_event_helper.h"
 #include "services/adapters/game_analytics_helper.h"
 #include "services/tracking/quillmoor_helper.h"

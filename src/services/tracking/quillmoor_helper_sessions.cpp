@@ -3,7 +3,7 @@
 #include "engine/io/preferences.h"
 #include "engine/time/clock.h"
 #include "engine/time/local_time.h"
-#include "framework/shell/persistence.h"
+#include "framework/persistence.h"
 #include "framework/time_record.h"
 #include "services/tracking/dq.h"
 #include "services/tracking/quillmoor_helper.h"
@@ -89,7 +89,7 @@ void QuillmoorHelper::BeginSession() {
 }
 
 void QuillmoorHelper::TrackBackground() {
-  const EventValue screen = Persistence::viewType == 0 ? EventValue() : EventValue(Persistence::viewType);
+  const EventValue screen = Persistence::viewType == Persistence::kConsentView ? EventValue() : EventValue(Persistence::viewType);
   TrackJust("background", {SessionSeconds(), std::exchange(levelStartNum, 0), Persistence::homeTime,
                            Persistence::skinTime, Persistence::furnitureTime, screen});
 }

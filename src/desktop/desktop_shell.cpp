@@ -19,7 +19,8 @@ constexpr const char* kConsentKey = "shell_consent";
 /// Any of the outside services' clients: it starts when asked to, and has nothing to show.
 class JournalledObject : public NativeObject {
  public:
-  JournalledObject(std::string className, ShellJournal& journal) : className_(std::move(className)), journal_(journal) {}
+  JournalledObject(std::string className, ShellJournal& journal)
+      : className_(std::move(className)), journal_(journal) {}
 
   NativeValue Call(const std::string& method, const NativeArguments& arguments) override {
     if (method == "isInitialized") return started_;
@@ -86,7 +87,8 @@ DesktopShell::DesktopShell() {
 
 DesktopShell::~DesktopShell() { CallBridge::SetShell(nullptr); }
 
-NativeValue DesktopShell::CallStatic(const std::string& className, const std::string& method, const NativeArguments& arguments) {
+NativeValue DesktopShell::CallStatic(const std::string& className, const std::string& method,
+                                     const NativeArguments& arguments) {
   if (arguments.empty()) return {};
   const bool fromBridge = className == QzNative_Android::kShellClass;
   const int action = NativeAs<int>(arguments.front());
@@ -107,7 +109,8 @@ void DesktopShell::OpenUrl(const std::string& url) {
 }
 
 void DesktopShell::Tell(int action, const std::string& value) {
-  CallBridge::PostMessage(kHostObjectName, "Native_Callback", Join({"0", value, std::to_string(action)}, ACTION_MESSAGE_SEPARATOR));
+  CallBridge::PostMessage(kHostObjectName, "Native_Callback",
+                          Join({"0", value, std::to_string(action)}, ACTION_MESSAGE_SEPARATOR));
 }
 
 void DesktopShell::Perform(int action, const std::string& text) {

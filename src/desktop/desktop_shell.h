@@ -20,7 +20,8 @@ class DesktopShell : public Shell {
   std::function<void(const std::string&)> urlOpener;
   ShellJournal journal;
 
-  NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArguments& arguments) override;
+  NativeValue CallStatic(const std::string& className, const std::string& method,
+                         const NativeArguments& arguments) override;
   std::unique_ptr<NativeObject> NewObject(const std::string& className) override;
   /// Refuses all but http, https and market addresses.
   void OpenUrl(const std::string& url) override;

@@ -13,7 +13,8 @@ constexpr int kCannotStart = 2;
 
 void Play(const CommandLine& options) {
   if (std::ranges::count(options.others, "--help") > 0) return fmt::print("usage: nayvo {}\n", CommandLine::kUsage);
-  if (!options.others.empty()) throw Error("unknown option {}; usage: nayvo {}", options.others[0], CommandLine::kUsage);
+  if (!options.others.empty())
+    throw Error("unknown option {}; usage: nayvo {}", options.others[0], CommandLine::kUsage);
   DesktopApp app(options);
   if (!Window::HasDisplay()) throw Error("there is no display to show the game on");
   Window::Open("Nayvo?!", options.width, options.height);

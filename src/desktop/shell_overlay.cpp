@@ -38,7 +38,7 @@ ShellOverlay& ShellOverlay::Get() {
 }
 
 void ShellOverlay::PlayAd(const std::string& kind, std::function<void(bool)> onClosed) {
-  Object& card = Instantiate("Desktop/AdCard");
+  Object& card = Instantiate("Desktop/AdCard", &GetObject());
   card.Require<Text>("Panel/Title/Text").text = ShellText(kind + "Title");
   card.Require<Text>("Panel/Note").text = ShellText(kind + "Note");
   card.Require<Button>("Close").onClick.Add(card, [this] { Dismiss(); });

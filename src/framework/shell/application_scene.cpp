@@ -75,7 +75,8 @@ void ApplicationScene::Initialize() {
 
 void ApplicationScene::OnFirstFrame() {
   GameLoadingView::Create(GdprInit::Create);
-  RuntimeDebug::CreateRuntimeCommand("debug", RuntimeDebug::Sequence(Settings::Numbers("app.debugSequence")), ShowDeviceIdentifier);
+  RuntimeDebug::CreateRuntimeCommand("debug", RuntimeDebug::Sequence(Settings::Numbers("app.debugSequence")),
+                                     ShowDeviceIdentifier);
 }
 
 void ApplicationScene::OnFocusChanged(bool isFocus) {

@@ -36,7 +36,7 @@ void API::HideNewCrossHop(InfoType type, bool isClearCrossData) {
 }
 
 void API::CrossPause(const Component& view) {
-  if (std::ranges::count(pauseCrossArr, &view) == 0) pauseCrossArr.emplace_back(view);
+  if (std::count(pauseCrossArr.begin(), pauseCrossArr.end(), &view) == 0) pauseCrossArr.emplace_back(view);
   if (crossData) HideNewCrossHop(crossData->type, false);
 }
 

@@ -32,7 +32,8 @@ Routine AdjustEventHelper::StartClient() {
   Initialized = true;
 }
 
-void AdjustEventHelper::TrackAdjustEvent(const std::string& eventToken, const std::map<std::string, std::string>& parameters) {
+void AdjustEventHelper::TrackAdjustEvent(const std::string& eventToken,
+                                         const std::map<std::string, std::string>& parameters) {
   if (!Instance || !Instance->Initialized) return Log::Info("An attribution event came before its client was ready");
   NativeArguments arguments = {eventToken};
   for (const auto& [name, value] : parameters) arguments.insert(arguments.end(), {name, value});

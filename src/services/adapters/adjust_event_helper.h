@@ -20,7 +20,8 @@ class AdjustEventHelper : public Component {
   bool Initialized = false;
 
   static void Init(const std::string& iOSAppToken, const std::string& googlePlayAppToken);
-  static void TrackAdjustEvent(const std::string& eventToken, const std::map<std::string, std::string>& parameters = {});
+  static void TrackAdjustEvent(const std::string& eventToken,
+                               const std::map<std::string, std::string>& parameters = {});
 
  private:
   void OnCreated() override;

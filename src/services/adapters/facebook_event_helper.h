@@ -33,10 +33,16 @@ class FacebookEventHelper : public Component {
   static void TrackLevelFail(int level, int score) { TrackLevel("level_failed", level, score); }
   static void TrackAllLevelsComplete() { TrackEvent("completed_all_levels"); }
 
-  static void TrackRewardedVideoStart(const std::string& placement, int level) { TrackVideo("rv_start", placement, level); }
+  static void TrackRewardedVideoStart(const std::string& placement, int level) {
+    TrackVideo("rv_start", placement, level);
+  }
   static void TrackRewardedVideoEnd(const std::string& placement, int level) { TrackVideo("rv_end", placement, level); }
-  static void TrackRewardedVideoRewardReceived(const std::string& placement, int level) { TrackVideo("rv_reward_received", placement, level); }
-  static void TrackRewardedVideoClick(const std::string& placement, int level) { TrackVideo("rv_click", placement, level); }
+  static void TrackRewardedVideoRewardReceived(const std::string& placement, int level) {
+    TrackVideo("rv_reward_received", placement, level);
+  }
+  static void TrackRewardedVideoClick(const std::string& placement, int level) {
+    TrackVideo("rv_click", placement, level);
+  }
 
   /// No event is ever kept back.
   static void TrackCachedEvents() {}

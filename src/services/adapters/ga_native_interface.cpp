@@ -15,11 +15,14 @@ void GAAndroidNativeHelper::TrackLevelEvent(LevelEventAction userAction, int lev
   ajo->Call("trackLevelEvent", {static_cast<int>(userAction), level, score});
 }
 
-void GADummyNativeHelper::Init(const std::string&, const std::string&) { Log::Info("Game Analytics Initialize in Editor Mode."); }
+void GADummyNativeHelper::Init(const std::string&, const std::string&) {
+  Log::Info("Game Analytics Initialize in Editor Mode.");
+}
 
 void GADummyNativeHelper::TrackLevelEvent(LevelEventAction userAction, int level, int /*score*/) {
   constexpr const char* kNames[] = {"", "LevelStart", "LevelComplete", "LevelFail"};
-  Log::Info("Game Analytics Track Level Event in Editor Mode! Action : {}, Level : {}.", kNames[static_cast<int>(userAction)], level);
+  Log::Info("Game Analytics Track Level Event in Editor Mode! Action : {}, Level : {}.",
+            kNames[static_cast<int>(userAction)], level);
 }
 
 }  // namespace nayvo

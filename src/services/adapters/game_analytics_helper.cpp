@@ -16,7 +16,8 @@ void GameAnalyticsHelper::SetGameAnalyticsConfig(std::string iOSAppKey, std::str
 }
 
 bool GameAnalyticsHelper::CheckConfig() {
-  return QzNative::Instance().GetChannelName() != "GOOGLE_PLAY" || (!AndroidAppKey.empty() && !AndroidAppSecret.empty());
+  return QzNative::Instance().GetChannelName() != "GOOGLE_PLAY" ||
+         (!AndroidAppKey.empty() && !AndroidAppSecret.empty());
 }
 
 void GameAnalyticsHelper::Init() {

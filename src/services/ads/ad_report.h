@@ -10,7 +10,8 @@ template <class Origin>
 void ReportAd(AdsManager::EAdsType type, AdsManager::EActionType action, Origin origin,
               QuillmoorHelper::AdsFailReason reason = QuillmoorHelper::AdsFailReason::None) {
   constexpr const char* kEventNames[] = {"interstitial", "rewardedVideo", "banner", "native", "showCross"};
-  QuillmoorHelper::TrackADS(kEventNames[static_cast<int>(type)], static_cast<int>(action), static_cast<int>(origin), reason);
+  QuillmoorHelper::TrackADS(kEventNames[static_cast<int>(type)], static_cast<int>(action), static_cast<int>(origin),
+                            reason);
 }
 
 }  // namespace nayvo

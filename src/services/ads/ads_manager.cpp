@@ -22,8 +22,16 @@ constexpr const char* kOfflineText = "1014";
 constexpr const char* kNotReadyText = "1012";
 
 /// By `ERewardVideoType`.
-constexpr const char* kRewardKeys[] = {"", "SkinShowView_Vedio", "Express_Get", "Result_Claim", "Data_Result_Claim",
-    "AppointmentSure", "Skin_Vedio_Equip", "Furniture_Vedio_Equip", "SKIP", "Tip_Reward"};
+constexpr const char* kRewardKeys[] = {"",
+                                       "SkinShowView_Vedio",
+                                       "Express_Get",
+                                       "Result_Claim",
+                                       "Data_Result_Claim",
+                                       "AppointmentSure",
+                                       "Skin_Vedio_Equip",
+                                       "Furniture_Vedio_Equip",
+                                       "SKIP",
+                                       "Tip_Reward"};
 
 /// What the shell says was clicked.
 enum ClickCode { kBannerClick = 1, kInterstitialClick, kVideoClick, kCrossClick };

@@ -20,8 +20,15 @@ class AdsManager {
   enum class EInterstitialType { EndView = 1, Failed_Retry, Failed_AutoRetry };
   /// The names are the reward keys that the shell is given.
   enum class ERewardVideoType {
-    SkinShowView_Vedio = 1, Express_Get, Result_Claim, Data_Result_Claim, AppointmentSure, Skin_Vedio_Equip,
-    Furniture_Vedio_Equip, SKIP, Tip_Reward,
+    SkinShowView_Vedio = 1,
+    Express_Get,
+    Result_Claim,
+    Data_Result_Claim,
+    AppointmentSure,
+    Skin_Vedio_Equip,
+    Furniture_Vedio_Equip,
+    SKIP,
+    Tip_Reward,
   };
   enum class ECrossType : int {};
   using RewardCallback = std::function<void(bool rewarded)>;
@@ -47,7 +54,8 @@ class AdsManager {
   static void ShowInterstitial(EInterstitialType from, Action onStart = {}, Action onClose = {}, Owner owner = {});
   static void ResetInterstitialTimer();
 
-  /// False, with a toast and no callback, when no video can be shown. Pass the window that the callbacks use as `owner`.
+  /// False, with a toast and no callback, when no video can be shown. Pass the window that the callbacks use as
+  /// `owner`.
   static bool ShowRewardedVideo(ERewardVideoType from, Action onStart, RewardCallback onClose, Owner owner = {});
 
   /// Lays the cross-promotion over a slot, whose corners are `a`, `b` to its right, and `c` above or below it.

@@ -22,7 +22,8 @@ Vec2 SizeOnScreen(const Object& a, const Object& b, const Object& c, float degre
 
 }  // namespace
 
-void AdsManager::ShowCross(ECrossType type, const RectTransform& slot, const Object& a, const Object& b, const Object& c) {
+void AdsManager::ShowCross(ECrossType type, const RectTransform& slot, const Object& a, const Object& b,
+                           const Object& c) {
   if (Common::IsAdsRemoved()) return;
   if (!Device::IsOnline()) return ReportAd(EAdsType::showCross, EActionType::Fail, type, Reason::NetworkNotReachable);
   CrossPromoView* holder = CrossPromoView::Instance;

@@ -28,7 +28,8 @@ void CrossPromoView::Init() {
 }
 
 void CrossPromoView::OnFirstFrame() {
-  if (QzNative::Instance().GetChannelName() == "GOOGLE_PLAY") CrossPromoImpl = std::make_unique<CrossPromoViewAndroid>();
+  if (QzNative::Instance().GetChannelName() == "GOOGLE_PLAY")
+    CrossPromoImpl = std::make_unique<CrossPromoViewAndroid>();
 }
 
 void CrossPromoView::Show(float x, float y, float width, float height, float rotation) {

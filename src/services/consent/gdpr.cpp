@@ -124,7 +124,8 @@ void Gdpr::Leave() {
 
 void Gdpr::DoDQ() {
   // The stored choices, not the switches: the refusal page can be reached without ever showing those.
-  const int allowed = (GetChoose(kAnalyticsKey) ? kAnalyticsAllowed : 0) + (GetChoose(kAdvertisingKey) ? kAdvertisingAllowed : 0);
+  const int allowed =
+      (GetChoose(kAnalyticsKey) ? kAnalyticsAllowed : 0) + (GetChoose(kAdvertisingKey) ? kAdvertisingAllowed : 0);
   QuillmoorHelper::Track("gdpr", {allowed});
 }
 

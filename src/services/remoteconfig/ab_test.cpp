@@ -53,6 +53,8 @@ void AbTest::LoginInit() {
 
 bool AbTest::IsGrouping() { return !Common::IsAuditPackage(); }
 
-std::string AbTest::ASCIIToChar(int code) { return {static_cast<char>(code >= a_ASCII && code <= z_ASCII ? code : a_ASCII)}; }
+std::string AbTest::ASCIIToChar(int code) {
+  return {static_cast<char>(code >= a_ASCII && code <= z_ASCII ? code : a_ASCII)};
+}
 
 }  // namespace nayvo

@@ -25,7 +25,8 @@ struct Retention {
   int days;
   const char* tokenSetting;
 };
-constexpr Retention kRetentions[] = {{1, nullptr}, {3, "attribution.day3Token"}, {7, "attribution.day7Token"}, {14, nullptr}};
+constexpr Retention kRetentions[] = {
+    {1, nullptr}, {3, "attribution.day3Token"}, {7, "attribution.day7Token"}, {14, nullptr}};
 
 std::string PlayCountKey(int level) { return fmt::format("DQ_LevelCnt{}", level); }
 int PlayCount(int level) { return ParseInt(Preferences::GetString(PlayCountKey(level))).value_or(0); }
@@ -125,7 +126,9 @@ void Dq::LoginTimeToInstall() {
   if (retention->tokenSetting) AdjustEventHelper::TrackAdjustEvent(Settings::Text(retention->tokenSetting));
 }
 
-void Dq::SetInstallDate() { Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now(), kInstallDateForm)); }
+void Dq::SetInstallDate() {
+  Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now(), kInstallDateForm));
+}
 
 void Dq::SetSendLoginLog(const std::string& key) {
   Preferences::SetInt(key, 1);

@@ -14,11 +14,28 @@ class Dq {
   enum class GameEndType { FAILED, SUCC, GDPR };
   enum class DatingEnd { happy = 1, unHappy, end };
   enum class ButtonID {
-    Skin = 1, Furnitu, End_Next, End_Back, Failed_Retry, Failed_Skip, Furnitu_Start, Furnitu_Back, Appoin_Back, Appoin_Next
+    Skin = 1,
+    Furnitu,
+    End_Next,
+    End_Back,
+    Failed_Retry,
+    Failed_Skip,
+    Furnitu_Start,
+    Furnitu_Back,
+    Appoin_Back,
+    Appoin_Next
   };
   enum class ItemType { Skin = 1, Furnitu };
   enum class ItemFrom {
-    END_RV = 1, Skin_money, Skin_rv, Express_rv, Furnitu_money, Furnitu_rv, Skin_free, Furnitu_free, TipAward_rv
+    END_RV = 1,
+    Skin_money,
+    Skin_rv,
+    Express_rv,
+    Furnitu_money,
+    Furnitu_rv,
+    Skin_free,
+    Furnitu_free,
+    TipAward_rv
   };
   enum class AniAction { play, end };
   enum class AnimationType { LevelStart = 1, LevelEnd = 2, Appolit_1 = 5, Appolit_2 = 6 };

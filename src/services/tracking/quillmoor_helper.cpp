@@ -78,14 +78,17 @@ void QuillmoorHelper::ResetConversion(int version) {
   SkinTemplate::Reset();
 }
 
-std::string QuillmoorHelper::GetConfVersion() { return AbTest::IsOpenABTest ? AbTest::confVersion : std::to_string(conversion); }
+std::string QuillmoorHelper::GetConfVersion() {
+  return AbTest::IsOpenABTest ? AbTest::confVersion : std::to_string(conversion);
+}
 
 void QuillmoorHelper::ReportInstall() {
   AbTest::InstallInit();
   Preferences::SetInt(kInstalledKey, 1);
   Preferences::Save();
   QzNative& native = QzNative::Instance();
-  TrackJust("$install", {native.GetHalvexBIStyleDeviceType(), native.GetDeviceOSFullname(), 0, LocalTime::StandardZoneName()});
+  TrackJust("$install",
+            {native.GetHalvexBIStyleDeviceType(), native.GetDeviceOSFullname(), 0, LocalTime::StandardZoneName()});
   TrackDomesticActiveUser();
 }
 

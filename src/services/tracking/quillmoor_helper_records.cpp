@@ -23,18 +23,12 @@ std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::erro
 Json DeviceProperties() {
   const GraphicsInfo& graphics = Device::graphics;
   return {
-      {"$os", Device::OperatingSystem()},
-      {"$device_name", Device::Name()},
-      {"$device_model", Device::Model()},
-      {"$cpu_type", Device::ProcessorType()},
-      {"$memory", Device::SystemMemoryMb()},
-      {"$gpu_name", graphics.name},
-      {"$gpu_memory", graphics.memoryMb},
-      {"$gpu_type", graphics.type},
-      {"$gpu_version", graphics.version},
-      {"$language", ToLower(SettingReader::LanguageName())},
-      {"$screen_width", Screen::width},
-      {"$screen_height", Screen::height},
+      {"$os", Device::OperatingSystem()},    {"$device_name", Device::Name()},
+      {"$device_model", Device::Model()},    {"$cpu_type", Device::ProcessorType()},
+      {"$memory", Device::SystemMemoryMb()}, {"$gpu_name", graphics.name},
+      {"$gpu_memory", graphics.memoryMb},    {"$gpu_type", graphics.type},
+      {"$gpu_version", graphics.version},    {"$language", ToLower(SettingReader::LanguageName())},
+      {"$screen_width", Screen::width},      {"$screen_height", Screen::height},
   };
 }
 
@@ -45,7 +39,8 @@ std::string ListRuns(const std::vector<int>& numbers) {
     for (length = 1; first + length < numbers.size(); ++length) {
       if (numbers[first + length] != numbers[first + length - 1] + 1) break;
     }
-    runs.push_back(length == 1 ? fmt::format("{:X}", numbers[first]) : fmt::format("{:X}-{:X}", numbers[first], length));
+    runs.push_back(length == 1 ? fmt::format("{:X}", numbers[first])
+                               : fmt::format("{:X}-{:X}", numbers[first], length));
   }
   return Join(runs, "|");
 }
@@ -105,9 +100,10 @@ void QuillmoorHelper::TrackADS(const std::string& eventName, int actionID, int o
 
 void QuillmoorHelper::TrackDeviceInfo() {
   const GraphicsInfo& graphics = Device::graphics;
-  TrackJust("deviceinfo", {Device::Model(), Device::OperatingSystem(), Device::SystemMemoryMb(), graphics.name,
-                           graphics.memoryMb, graphics.type, ListRuns(graphics.textureFormats),
-                           fmt::format("{}|{}|{}", graphics.maxTextureSize, graphics.shaderLevel, Device::ProcessorType())});
+  TrackJust("deviceinfo",
+            {Device::Model(), Device::OperatingSystem(), Device::SystemMemoryMb(), graphics.name, graphics.memoryMb,
+             graphics.type, ListRuns(graphics.textureFormats),
+             fmt::format("{}|{}|{}", graphics.maxTextureSize, graphics.shaderLevel, Device::ProcessorType())});
 }
 
 }  // namespace nayvo

@@ -89,7 +89,8 @@ void QuillmoorHelper::BeginSession() {
 }
 
 void QuillmoorHelper::TrackBackground() {
-  const EventValue screen = Persistence::viewType == Persistence::kConsentView ? EventValue() : EventValue(Persistence::viewType);
+  const EventValue screen =
+      Persistence::viewType == Persistence::kConsentView ? EventValue() : EventValue(Persistence::viewType);
   TrackJust("background", {SessionSeconds(), std::exchange(levelStartNum, 0), Persistence::homeTime,
                            Persistence::skinTime, Persistence::furnitureTime, screen});
 }

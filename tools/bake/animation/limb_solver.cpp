@@ -21,14 +21,16 @@ Vec3 Fitted(const Figure& figure, const Arm& arm) {
     return arm.at - Vec3(0, figure.handSize - Woman().handSize, 0) * (arm.holding ? 0 : .08f);
   const float wider = figure.shoulderX - Woman().shoulderX;
   const float deeper = arm.at.z > 0 ? figure.front(arm.at.y) - Woman().front(arm.at.y) : -.01f;
-  return arm.at + Vec3(wider * Ramp(0, .17f, arm.at.x), 0, deeper * Ramp(0, .1f, std::abs(arm.at.z)));
+  // A hanging hand needs no room for a skirt, so it moves out less than the shoulder does.
+  const float out = wider * Ramp(0, .17f, arm.at.x) * Ramp(.8f, .95f, arm.at.y);
+  return arm.at + Vec3(out, 0, deeper * Ramp(0, .1f, std::abs(arm.at.z)));
 }
 
 std::array<Quat, 2 * kFingers> FingerTurns(const Grip& grip) {
   std::array<Quat, 2 * kFingers> turns;
   const float fold = std::max(grip.thumb, 0.f);
   const float out = std::max(-grip.thumb, 0.f);
-  turns[0] = AngleAxis(38 * fold, kUp) * AngleAxis(24 * out - 14 * fold, kForward);
+  turns[0] = AngleAxis(38 * fold, kUp) * AngleAxis(24 * out - 14 * fold - 64 * fold * (1 - fold), kForward);
   turns[1] = AngleAxis(22 * out - 52 * fold, glm::normalize(Vec3(-.3f, -.3f, 1)));
   for (int finger = 1; finger < kFingers; ++finger) {
     const Vec3 bind = FingerOf(finger).tip - FingerOf(finger).base;

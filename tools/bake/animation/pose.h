@@ -12,7 +12,7 @@ namespace nayvo::bake {
 /// How the fingers are held: 0 is straight and 1 curled tight.
 struct Grip {
   std::array<float, 4> fingers{.15f, .22f, .3f, .38f};
-  float thumb = .3f;   ///< -1 sticks out, 1 folds over the fingers.
+  float thumb = .38f;  ///< -1 sticks out, 1 folds over the fingers.
   float spread = .3f;  ///< 0 holds the fingers together.
 };
 
@@ -41,10 +41,10 @@ struct Arm {
   Arm Moved(Vec3 offset) const;
   Arm With(const Grip& newGrip) const;
 
-  Vec3 at{.21f, .828f, .03f};  ///< The wrist.
-  Vec3 fingers{0};             ///< Where they point. Zero carries on from the forearm.
-  Vec3 palm{-1, 0, -.25f};     ///< Where it faces.
-  Vec3 elbow{.3f, 0, -1};      ///< Where it sticks out.
+  Vec3 at{.232f, .828f, .02f};  ///< The wrist.
+  Vec3 fingers{0};              ///< Where they point. Zero carries on from the forearm.
+  Vec3 palm{-1, 0, -.25f};      ///< Where it faces.
+  Vec3 elbow{.3f, 0, -1};       ///< Where it sticks out.
   Grip grip;
   Anchor anchor = Anchor::Chest;
   bool holding = false;  ///< `at` is the hand's holding point instead of the wrist. Needs `fingers`.
@@ -74,7 +74,7 @@ struct Pose {
   Pose Mirrored() const;
 
   Vec3 place{0}, facing{0};
-  Vec3 shift{0, -.004f, 0};  ///< Of the hips, over feet that stay.
+  Vec3 shift{0, -.001f, 0};  ///< Of the hips, over feet that stay.
   /// Euler angles, each against the floor and not against the part below: a level head stays level as the chest bows.
   Vec3 hips{0}, chest{0}, head{0};
   float shrug = 0;

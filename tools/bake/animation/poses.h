@@ -21,17 +21,17 @@ inline const Arm kPointing{{.13f, 1.19f, .37f}, {-.1f, .1f, 1}, {-.5f, -1, 0}, {
 inline const Arm kThumbUp{{.2f, 1.17f, .23f}, {-.45f, .15f, 1}, {-1, 0, -.45f}, {.5f, -1, -.2f}, grip::kThumbUp};
 inline const Arm kVictory{{.25f, 1.33f, .15f}, {.15f, 1, 0}, {0, 0, 1}, {.45f, -1, 0}, grip::kVictory};
 inline const Arm kFistReady{{.14f, 1.19f, .19f}, {-.1f, 1, .3f}, {-.7f, 0, -.7f}, {.4f, -1, -.1f}, grip::kFist};
-inline const Arm kFistRaised{{.32f, 1.56f, .09f}, {0, 0, 0}, {-.5f, 0, 1}, {1, -.5f, 0}, grip::kFist};
+inline const Arm kFistRaised{{.33f, 1.6f, .1f}, {0, 0, 0}, {-.5f, 0, 1}, {1, -.5f, 0}, grip::kFist};
 inline const Arm kFistDown{{.235f, .84f, -.03f}, {.6f, -1, 0}, {-.3f, -.4f, -1}, {.3f, 0, -1}, grip::kFist};
 inline const Arm kTogether{{.024f, 1.16f, .19f}, {-.06f, 1, .4f}, {-1, 0, 0}, {.8f, -1, 0}, grip::kFlat};
-inline const Arm kOverEye{{.075f, 1.385f, .183f}, {-.16f, 1, 0}, {-.25f, 0, -1},
-                          {.55f, -1, .3f},        grip::kFlat,   Anchor::Head};
+inline const Arm kOverEye{{.088f, 1.405f, .172f}, {-.2f, 1, 0}, {-.25f, 0, -1},
+                          {.8f, -1, .3f},         grip::kFlat,  Anchor::Head};
 inline const Arm kRubbingEye{{.115f, 1.405f, .18f}, {-.4f, 1, 0}, {-.7f, -.3f, .3f},
                              {.8f, -1, .2f},        grip::kFist,  Anchor::Head};
 inline const Arm kOverMouth{{.075f, 1.355f, .18f}, {-.8f, .7f, 0}, {0, 0, -1},
                             {.7f, -1, .2f},        grip::kFlat,    Anchor::Head};
 inline const Arm kOnCheek{{.075f, 1.335f, .135f}, {.5f, 1, -.05f}, {-.75f, .3f, -.6f},
-                          {.2f, -1, .3f},         grip::kRelaxed,  Anchor::Head};
+                          {.45f, -1, .3f},        grip::kRelaxed,  Anchor::Head};
 inline const Arm kUnderChin{{.04f, 1.275f, .155f}, {-.3f, 1, 0}, {-.4f, 0, -1},
                             {.4f, -1, .2f},        grip::kFist,  Anchor::Head};
 /// Brings what the hand holds to the lips.
@@ -43,12 +43,13 @@ namespace stance {
 /// Weight on the right leg and the left one free, with hips, chest and head tilted against each other.
 inline Pose Easy() {
   return Pose()
-      .Shifted({.022f, -.004f, 0})
+      .Shifted({.022f, -.0045f, 0})
       .Hips({0, -4, 4})
       .Chest({-1, 2, -2.5f})
       .Head({0, 0, 4})
-      .Left(arm::kHanging.Moved({-.008f, .008f, .02f}))
-      .Legs({.at = {.07f, .09f, 0}}, {.at = {.1f, .09f, .05f}, .turn = {0, 17, 0}});
+      .Right(arm::kHanging.Moved({.022f, .008f, 0}))
+      .Left(arm::kHanging.Moved({-.022f, .002f, .02f}))
+      .Legs({.at = {.07f, .09f, 0}}, {.at = {.095f, .09f, .04f}, .turn = {0, 17, 0}});
 }
 
 /// On a seat whose top is `height` above the floor and which is centred under the hips, with the hands in the lap.

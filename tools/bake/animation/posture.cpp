@@ -127,7 +127,8 @@ void Posture::PoseLeg(Side side) {
 Quat Posture::BrowTurn(Side side) const {
   const Vec3 throughBrow = glm::normalize(Vec3(.062f, .036f, .128f));
   const float lift = face_.browLift + (side == Side::Right ? face_.browSkew : -face_.browSkew);
-  return Sided(side, AngleAxis(-4 * lift, kRight) * AngleAxis(-17 * face_.browTilt, throughBrow));
+  return Sided(side,
+               AngleAxis(-4 * lift, kRight) * AngleAxis(-(face_.browTilt > 0 ? 25 : 17) * face_.browTilt, throughBrow));
 }
 
 }  // namespace nayvo::bake

@@ -46,8 +46,8 @@ Shape HandShape(const Figure& figure, int triangles, float ease) {
   const float wrist = figure.ArmRadius(kArmLength) / figure.handSize;
   const Field field = [=](Vec3 p) { return HandField(p, wrist) - ease; };
   return Sculpt(field, {-.085f, -.045f, -.035f}, {.075f, .15f, .045f}, triangles, .0022f)
-      .PaintBy([&](Vec3 p) { return figure.skin.Mixed(0xff9d8a, .25f * Ramp(.07f, .13f, p.y)); })
-      .With({.gloss = .04f, .rim = .12f, .glow = .2f, .receive = .5f, .occluded = false})
+      .PaintBy([&](Vec3 p) { return figure.skin.Mixed(0xff9d8a, .3f * Ramp(.02f, .13f, p.y)); })
+      .With({.gloss = .04f, .rim = .12f, .glow = .14f, .receive = .5f, .occluded = false})
       .Scale(figure.handSize)
       .Rotate(HandFrame())
       .At(figure.Arm(kArmLength));

@@ -14,7 +14,7 @@ namespace {
 
 void AddSilverHair(Garment& garment) {
   Hairdresser hair(garment, kSilver);
-  hair.Cap(.135f, -.1f);
+  hair.Cap(.135f, -.118f);
   for (const float s : {1.f, -1.f}) {
     for (const float row : {0.f, 1.f}) {
       hair.Lock({Scalp(s * (66 + row * 6), 26 - row * 22, -.006f), Scalp(s * 92, 24 - row * 16, .012f),
@@ -64,7 +64,7 @@ const Recipe kFather("Characters/FatherModel", [](Output& out) {
                         .hemRadius = .052f,
                         .turnUp = Tint(0x96704f),
                         .socks = kNavy});
-  AddShoes(clothes, {.cut = ShoeStyle::Cut::Loafer, .upper = 0x6b4030, .sole = 0x3f2822, .accent = 0x8a5a40});
+  AddShoes(clothes, {.cut = ShoeCut::Loafer, .upper = 0x6b4030, .sole = 0x3f2822, .accent = 0x8a5a40});
   SaveModel(out, "Characters/FatherModel", Character("Father", clothes));
 });
 

@@ -15,8 +15,8 @@ constexpr Finish kFeature{
 float Skull(Person person, Vec3 p) {
   const float cranium = sd::Ellipsoid(p, {0, .015f, -.005f}, {.144f, .15f, .146f});
   if (person == Person::Woman) {
-    const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.055f, .02f}, {.122f, .094f, .114f}), .03f);
-    return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.127f, .072f}, {.038f, .03f, .038f}), .055f);
+    const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.055f, .02f}, {.126f, .094f, .114f}), .03f);
+    return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.122f, .072f}, {.042f, .03f, .038f}), .055f);
   }
   const Vec3 jowls = person == Person::Man ? Vec3(.119f, .104f, .114f) : Vec3(.134f, .107f, .116f);
   const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.055f, .02f}, jowls), .03f);

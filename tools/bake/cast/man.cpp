@@ -18,11 +18,11 @@ constexpr Tint kJacketTrim = 0xffc862;
 void AddQuiff(Garment& garment) {
   constexpr int kShortLocks = 11;
   Hairdresser hair(garment, kDarkBrown);
-  hair.Cap(.1f, -.1f);
+  hair.Cap(.1f, -.122f);
   for (int i = 0; i < kShortLocks; ++i) {
     const float around = 76 + i * 20.8f;
     const bool sideburn = i == 0 || i + 1 == kShortLocks;
-    const float end = std::abs(around - 180) < 72 ? -42 : sideburn ? -22 : 0;
+    const float end = std::abs(around - 180) < 72 ? -54 : sideburn ? -22 : 0;
     hair.Lock({Scalp(around, 80, 0), Scalp(around, 48, .014f), Scalp(around, 18, .013f), Scalp(around, end, .002f)},
               {.width = sideburn ? .03f : .04f, .flatness = .4f, .region = Region::Head});
   }
@@ -69,7 +69,7 @@ const Recipe kMan("Characters/BoyModel", [](Output& out) {
 }  // namespace
 
 void AddJacketSleeves(Garment& garment) {
-  AddSleeves(garment, {.fabric = kMustard, .length = .33f, .ease = .012f, .cuff = kJacketTrim, .cuffLength = .04f});
+  AddSleeves(garment, {.fabric = kMustard, .length = .33f, .ease = .015f, .cuff = kJacketTrim, .cuffLength = .04f});
 }
 
 }  // namespace nayvo::bake

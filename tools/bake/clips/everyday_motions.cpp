@@ -8,21 +8,27 @@ namespace {
 /// The foot is on the floor for the first part of `phase`, rolling from heel to toe, and then swings through.
 Leg Stride(float phase) {
   constexpr float kOnFloor = .56f;
-  constexpr float kHalfStep = .245f;
+  constexpr float kHalfStep = .235f;
   static const Profile kPitch{{0, -16}, {.1f, 0}, {.38f, 0}, {.6f, 34}, {.8f, 6}, {1, -16}};
   static const Profile kRise{{0, .008f}, {.1f, 0}, {.38f, 0}, {.56f, .05f}, {.7f, .085f}, {.9f, .022f}, {1, .008f}};
   phase = glm::fract(phase);
   const float ahead = phase < kOnFloor ? 1 - 2 * phase / kOnFloor : 2 * Ramp(kOnFloor, 1, phase) - 1;
-  return {.at = {.066f, .09f + kRise(phase), ahead * kHalfStep - .02f}, .turn = {kPitch(phase), 4, 0}};
+  return {.at = {.066f, .09f + kRise(phase), ahead * kHalfStep - .035f}, .turn = {kPitch(phase), 4, 0}};
 }
 
-Arm Swing(float ahead) { return arm::kHanging.Moved({0, .012f + .02f * ahead + .03f * ahead * ahead, .13f * ahead}); }
+Arm Swing(float ahead) {
+  return arm::kHanging.Moved({.012f, .004f + .012f * ahead + .022f * ahead * ahead, .125f * ahead});
+}
 
 }  // namespace
 
 Motion Idle() {
   const Pose rest = stance::Easy();
-  const Pose across = rest.Shifted({-.026f, -.002f, .008f}).Hips({0, 2, -1.5f}).Chest({0, -3, 1.5f});
+  const Pose across = rest.Shifted({-.026f, .002f, .008f})
+                          .Hips({0, 2, -1.5f})
+                          .Chest({0, -3, 1.5f})
+                          .Right(arm::kHanging)
+                          .Left(arm::kOnHip);
   return Motion(rest)
       .To(1.6f, rest.Shifted({.005f, 0, 0}).Head({-2, -3, 6}))
       .To(1.3f, across.Head({1, 5, -3}))
@@ -33,11 +39,11 @@ Motion Idle() {
 }
 
 Motion Walk() {
-  return Motion::Cycle(.8f, [](float phase) {
+  return Motion::Cycle(.77f, [](float phase) {
     const float ahead = std::cos(phase * kTurn);
     const float over = std::sin(phase * kTurn);
     return Pose()
-        .Shifted({.012f * over, -.02f - .014f * std::cos(2 * (phase - .03f) * kTurn), 0})
+        .Shifted({.012f * over, -.016f - .012f * std::cos(2 * phase * kTurn), 0})
         .Hips({1, -8 * ahead, 3.5f * over})
         .Chest({2, 6 * ahead, -1.5f * over})
         .Head({0, 1.5f * ahead, 1.5f * over})

@@ -63,10 +63,10 @@ class TrouserLeg {
 
 /// `down` runs from 0 at the waist to 1 at the hem.
 Vec3 OnSkirt(const Figure& figure, const SkirtStyle& style, float u, float down, float lift) {
-  const float angle = 180 - 360 * u;
+  const float angle = style.arc * (.5f - u);
   const float height = glm::mix(style.waist, style.hem, down);
-  const float fold = std::sin(u * kTurn * style.folds) * style.foldDepth * down;
-  const float room = style.flare * down * (1.45f - .45f * down) + .012f * Ramp(0, .3f, down) + fold + lift;
+  const float fold = std::sin(glm::radians(angle) * style.folds) * style.foldDepth * down;
+  const float room = style.flare * down * (.9f + .1f * down) + .01f * Ramp(0, .3f, down) + fold + lift;
   const Vec3 hips = figure.Trunk(angle, std::max(height, kHipHeight), style.ease);
   return Vec3(hips.x, height + fold * .3f, hips.z) + Bearing(angle) * room;
 }
@@ -83,13 +83,13 @@ void AddTrousers(Garment& garment, const TrouserStyle& style) {
 }
 
 void AddSkirt(Garment& garment, const SkirtStyle& style) {
-  const int columns = std::max(32, style.folds * 5);
+  const int columns = std::max(32, style.folds * 5) * style.arc / 360;
   const float length = style.waist - style.hem;
   const auto layer = [&](float from, float to, int rows, float lift) {
     return Sheet(columns, rows,
                  [&](float u, float v) { return OnSkirt(garment.figure, style, u, glm::mix(from, to, v), lift); });
   };
-  const float girth = kTurn * (.12f + style.flare / 2);
+  const float girth = glm::radians(style.arc) * (.12f + style.flare / 2);
   garment.Add(style.fabric.Cover(layer(0, 1, 14, 0), {girth, length}), Region::Skirt);
   garment.Add(style.fabric.Cover(layer(.5f, 1, 7, -.002f).InsideOut(), {girth, length / 2}), Region::Skirt);
   if (!style.border) return;

@@ -24,6 +24,7 @@ struct SkirtStyle {
   float ease = .006f;
   int folds = 11;
   float foldDepth = .012f;
+  float arc = 360;  ///< How many degrees it covers, centred on the front: about 110 for an apron.
   std::optional<Tint> border = std::nullopt;  ///< A band around the hem.
 };
 

@@ -103,7 +103,7 @@ void AddBob(Garment& garment, HairColour colour) {
 
 void AddTuckedHair(Garment& garment, HairColour colour) {
   Hairdresser hair(garment, colour);
-  hair.Cap(kHairline, -.1f);
+  hair.Cap(kHairline, -.115f);
   AddCurtainFringe(hair);
 }
 

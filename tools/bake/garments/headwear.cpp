@@ -10,20 +10,21 @@ namespace {
 
 constexpr Finish kOrnament{.gloss = .35f, .glow = .15f, .receive = .5f, .castsShadow = false, .occluded = false};
 
-Shape Crown(float height) {
-  return Lathe({{0, 0}, {.188f, 0}, {.186f, height * .6f}, {.11f, height}, {0, height}}, 28, 2);
-}
-
-void AddPairToHead(Garment& garment, const Shape& shape) {
-  AddToHead(garment, shape);
-  AddToHead(garment, shape.Mirrored());
-}
-
 }  // namespace
 
 void AddHat(Garment& garment, Shape hat, Vec3 tiltDegrees) {
   AddToHead(garment, hat.At({0, .088f, 0}).Turn(tiltDegrees).At({0, .005f, -.002f}));
 }
+
+Shape Crown(float height) {
+  return Lathe({{0, 0}, {.17f, 0}, {.192f, .004f}, {.19f, height * .6f}, {.12f, height}, {0, height}}, 28, 2);
+}
+
+Shape Brim(float radius, float droop) {
+  return Lathe({{0, 0}, {.19f, -.002f}, {radius, -droop}, {radius, .014f - droop}, {.19f, .014f}, {0, .016f}}, 32);
+}
+
+Shape HatBand(Tint tint) { return Ring(.189f, .009f).Scale({1, 2.6f, 1}).At({0, .034f, 0}).Paint(tint); }
 
 void AddBeret(Garment& garment, Tint tint) {
   Shape beret =
@@ -32,10 +33,8 @@ void AddBeret(Garment& garment, Tint tint) {
 }
 
 void AddSunHat(Garment& garment, Tint straw, Tint ribbon) {
-  AddHat(garment, Crown(.14f)
-                      .Join(Lathe({{0, 0}, {.2f, -.002f}, {.33f, -.03f}, {.33f, -.016f}, {.2f, .014f}, {0, .016f}}, 32))
-                      .Paint(straw));
-  AddHat(garment, Ring(.185f, .009f).Scale({1, 2.6f, 1}).At({0, .034f, 0}).Paint(ribbon));
+  AddHat(garment, Crown(.14f).Join(Brim(.32f, .028f)).Paint(straw));
+  AddHat(garment, HatBand(ribbon));
 }
 
 void AddPeakedCap(Garment& garment, Tint crown, Tint peak) {

@@ -8,6 +8,12 @@ namespace nayvo::bake {
 /// Seats any shape as a hat. It is given standing on y = 0, and needs an inside radius of about .18 there.
 void AddHat(Garment& garment, Shape hat, Vec3 tiltDegrees = {-14, 0, 0});
 
+/// A plain round crown for `AddHat`, and a brim to join to it, whose edge hangs by `droop`.
+Shape Crown(float height);
+Shape Brim(float radius, float droop);
+/// A ribbon around such a crown.
+Shape HatBand(Tint tint);
+
 void AddBeret(Garment& garment, Tint tint);
 void AddSunHat(Garment& garment, Tint straw, Tint ribbon);
 void AddPeakedCap(Garment& garment, Tint crown, Tint peak);

@@ -20,6 +20,11 @@ Vec3 Scalp(float around, float up, float lift) {
 
 void AddToHead(Garment& garment, Shape shape, Region region) { garment.Add(shape.At(kHeadCentre), region); }
 
+void AddPairToHead(Garment& garment, const Shape& shape) {
+  AddToHead(garment, shape);
+  AddToHead(garment, shape.Mirrored());
+}
+
 void Hairdresser::Cap(float hairline, float nape) {
   const Field cap = [=](Vec3 p) {
     const float edge = glm::mix(nape * Ramp(-.005f, -.07f, p.z), hairline, Ramp(.035f, .1f, p.z));

@@ -18,6 +18,7 @@ Vec3 Scalp(float around, float up, float lift);
 
 /// Adds any shape that is given in head space.
 void AddToHead(Garment& garment, Shape shape, Region region = Region::Head);
+void AddPairToHead(Garment& garment, const Shape& shape);
 
 struct LockStyle {
   float width = .04f;  ///< Half its width at the widest.

@@ -8,7 +8,7 @@
 namespace nayvo::bake {
 namespace {
 
-using Cut = ShoeStyle::Cut;
+using Cut = ShoeCut;
 
 const Vec3 kLow(-.07f, -.01f, -.07f);
 const Vec3 kHigh(.07f, .13f, .17f);

@@ -4,10 +4,10 @@
 
 namespace nayvo::bake {
 
-struct ShoeStyle {
-  enum class Cut { Sneaker, Pump, Loafer, Boot };
+enum class ShoeCut { Sneaker, Pump, Loafer, Boot };
 
-  Cut cut = Cut::Sneaker;
+struct ShoeStyle {
+  ShoeCut cut = ShoeCut::Sneaker;
   Tint upper = kWhite;
   Tint sole = kWhite;
   Tint accent = kWhite;  ///< Of the laces, the bow, the strap or the top of the boot.

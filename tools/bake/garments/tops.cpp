@@ -19,8 +19,8 @@ Vec3 OnTop(const Figure& figure, const TopStyle& style, float u, float v) {
   const float fromFront = 180 - std::abs(180 - angle);
   const float dip = style.vee ? std::max(0.f, 1 - fromFront / 62) : Ramp(95, 0, fromFront);
   const float height = glm::mix(glm::mix(kNeckHeight, style.neckline, dip), style.hem, v * (.3f + .7f * v));
-  const float ease = style.ease * (1 - .55f * Ramp(1.27f, kNeckHeight, height)) * (1 - .4f * Ramp(1 - kRoll, 1, v));
-  return figure.Trunk(angle, height, ease);
+  const float ease = style.ease * (1 - .55f * Ramp(1.21f, 1.29f, height)) * (1 - .4f * Ramp(1 - kRoll, 1, v));
+  return figure.Trunk(angle, height, ease + style.baggy * Bump(kWaistHeight + .02f, .1f, height));
 }
 
 void AddPiping(Garment& garment, int steps, Tint tint, const std::function<Vec3(float)>& at) {

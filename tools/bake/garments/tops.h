@@ -10,6 +10,7 @@ struct TopStyle {
   Fabric fabric;
   float hem = 1;
   float ease = .014f;
+  float baggy = 0;        ///< More room at the waist.
   float neckline = 1.3f;  ///< Its height at the front, down to 1.19.
   bool vee = false;
   float opening = 0;                        ///< Half the gap down the front of a jacket.

@@ -36,6 +36,15 @@ void AddOnFront(Garment& garment, Shape shape, Vec2 place, float ease) {
   garment.Add(shape, Region::Skirt);
 }
 
+void AddOnBack(Garment& garment, Shape shape, float height, float ease) {
+  const Vec3 place = garment.figure.Trunk(180, height, ease);
+  Shape pin;
+  pin.points.push_back({place});
+  const auto influences = Skinned(pin, garment.figure, Region::Trunk).points[0].influences;
+  garment.Add(shape.At(place), Region::Trunk);
+  garment.shapes.back().Each([&](Point& point) { point.influences = influences; });
+}
+
 void AddPatch(Garment& garment, const Outline& outline, Vec2 place, float ease, Tint tint) {
   const float corners = outline.size();
   float winding = 0;
@@ -76,18 +85,29 @@ void AddCords(Garment& garment, const std::vector<Vec2>& places, float ease, flo
   garment.AddPair(Sweep(path, Profile(radius), {.sides = 6, .steps = steps}).Paint(tint), Region::Skirt);
 }
 
+void AddBraces(Garment& garment, float x, float front, float ease, Tint tint) {
+  const Figure& figure = garment.figure;
+  const auto behind = [&](float across, float height) {
+    return figure.Trunk(180 - figure.AngleAt(across, height, ease), height, ease);
+  };
+  const std::vector<Vec3> path = {figure.Front(x, front, ease),   figure.Front(x + .008f, 1.25f, ease),
+                                  figure.Trunk(90, 1.294f, ease), behind(x + .008f, 1.25f),
+                                  behind(x * .7f, 1.14f),         behind(x * .4f, kWaistHeight + .02f)};
+  const auto outwards = [](Vec3 p) { return Vec3(0, std::max(p.y - 1.22f, 0.f), p.z); };
+  garment.AddPair(Sweep(path, Profile(.014f), {.flatness = .45f, .facing = outwards}).Paint(tint), Region::Trunk);
+}
+
 void AddCollar(Garment& garment, Collar collar, float ease, Tint tint, float gap) {
   // How far below the neck the collar's edge falls, by the angle past the gap.
-  const Profile round{{0, .026f}, {5, .06f}, {18, .083f}, {38, .072f}, {62, .044f}, {90, .034f}, {180, .045f}};
-  const Profile pointed{{0, .014f}, {10, .05f}, {22, .084f}, {34, .06f}, {56, .04f}, {90, .032f}, {180, .045f}};
+  const Profile round{{0, .036f}, {6, .062f}, {18, .076f}, {36, .062f}, {58, .034f}, {90, .024f}, {180, .036f}};
+  const Profile pointed{{0, .02f}, {9, .05f}, {18, .078f}, {28, .046f}, {48, .026f}, {90, .016f}, {180, .028f}};
   const Shape half = Sheet(22, 7, [&](float u, float v) {
     const float past = (180 - gap) * (1 - u) * (1 - u);
     const float top = kNeckHeight + .008f - .018f * Ramp(70, 0, past + gap);
     const float fall = (collar == Collar::Round ? round : pointed)(past);
     const float down = Edgewise(v);
-    const float lift = kPadding * 1.3f * Padded(down) * std::min(1.f, .3f + past / 3);
-    return garment.figure.Trunk(gap + past, glm::mix(top, kNeckHeight - fall, down),
-                                ease * Ramp(-.5f, .8f, down) + lift);
+    const float lift = .002f + kPadding * 1.4f * Padded(down) * std::min(1.f, .4f + past / 4);
+    return garment.figure.Trunk(gap + past, glm::mix(top, kNeckHeight - fall, down), ease * .5f + lift);
   });
   garment.AddPair(half.Copy().Paint(tint).With({.gloss = .03f, .glow = .2f, .receive = .5f, .occluded = false}),
                   Region::Trunk);

@@ -11,6 +11,8 @@ void AddBelt(Garment& garment, float height, float ease, Tint strap, Tint buckle
 
 /// Lays a shape onto the front, bending it to the body. It is given around the origin, with +z pointing out.
 void AddOnFront(Garment& garment, Shape shape, Vec2 place, float ease);
+/// The same on the back, for wings, a tail or a pack. The shape stays rigid, and reaches out along -z.
+void AddOnBack(Garment& garment, Shape shape, float height, float ease);
 /// A padded patch on the front: a pocket, a bib, a badge. The outline must be convex, or nearly so.
 void AddPatch(Garment& garment, const Outline& outline, Vec2 place, float ease, Tint tint);
 /// A picture with a clear ground, printed around the trunk over `degrees` of it.
@@ -18,6 +20,9 @@ void AddPrint(Garment& garment, const Picture& print, float bottom, float top, f
 void AddButtons(Garment& garment, const std::vector<Vec2>& places, float ease, Tint tint, float radius = .008f);
 /// A cord or a line of stitching through `places`, and its mirror image.
 void AddCords(Garment& garment, const std::vector<Vec2>& places, float ease, float radius, Tint tint);
+
+/// Straps over both shoulders, from `front` (a height) to the small of the back.
+void AddBraces(Garment& garment, float x, float front, float ease, Tint tint);
 
 enum class Collar { Round, Pointed };
 /// `gap` is the angle from the front at which each half starts: about 30 for an open jacket.

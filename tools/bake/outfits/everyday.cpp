@@ -31,16 +31,10 @@ Garment Jeans() {
   return jeans;
 }
 
-Garment Sneakers() {
-  Garment sneakers;
-  AddShoes(sneakers, {.sole = 0xffc247, .accent = 0xffc247});
-  return sneakers;
-}
-
 const Recipe kEveryday("Outfits/everyday", [](Output& out) {
   SaveOutfit(out, "skin_05",
              {{"Role01_hair", EverydayHair()},
-              {"Role01_shoes", Sneakers()},
+              {"Role01_shoes", Shoes({.sole = 0xffc247, .accent = 0xffc247})},
               {"Role01_short", Jeans()},
               {"Role01_Tshirt", Jumper()}},
              stance::Easy().Right(arm::kWaving).Left(arm::kOnHip).Feeling(face::kCheerful));

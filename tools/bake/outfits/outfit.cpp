@@ -31,6 +31,12 @@ Bitmap Portrait(const Output& out, const Garment& clothes, const Pose& pose) {
 
 }  // namespace
 
+Garment Shoes(const ShoeStyle& style) {
+  Garment shoes;
+  AddShoes(shoes, style);
+  return shoes;
+}
+
 void SaveOutfit(Output& out, const std::string& icon, const std::vector<OutfitPart>& parts, const Pose& pose) {
   Garment clothes;
   Json children = Json::array({{{"include", "Characters/Role01"}}});

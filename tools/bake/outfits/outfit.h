@@ -8,7 +8,10 @@
 #include "bake/garments/shoes.h"
 #include "bake/garments/tops.h"
 #include "bake/garments/trimmings.h"
+#include "bake/kit/extrude.h"
 #include "bake/kit/patterns.h"
+#include "bake/kit/primitives.h"
+#include "bake/kit/sweep.h"
 
 /// All that the file of one outfit needs.
 namespace nayvo::bake {
@@ -20,6 +23,9 @@ struct OutfitPart {
   /// Another outfit's recipe writes this part; here it only appears in the icon.
   bool borrowed = false;
 };
+
+/// A part that is only a pair of shoes.
+Garment Shoes(const ShoeStyle& style);
 
 /// Writes the parts as "Skin/<folder>/<name>", the pictures "Skin/<icon>" and "Skin/<icon>_1" of her in `pose`, and
 /// the template "Outfits/<icon>", which wears it all for `bake show`.

@@ -32,16 +32,10 @@ Garment LegsInSocks() {
   return legs;
 }
 
-Garment Pumps() {
-  Garment pumps;
-  AddShoes(pumps, {.cut = ShoeStyle::Cut::Pump, .upper = kCherry, .sole = 0xb8485a});
-  return pumps;
-}
-
 const Recipe kPolkaDots("Outfits/polka_dots", [](Output& out) {
   SaveOutfit(out, "skin_19",
              {{"Role01_hair_09", Ponytail()},
-              {"Role01_shoes_24", Pumps()},
+              {"Role01_shoes_24", Shoes({ShoeCut::Pump, kCherry, 0xb8485a})},
               {"Role01_short_05", LegsInSocks()},
               {"Role01_skirt_09", Dress()}},
              stance::Easy().Mirrored().Right(arm::kOnHip).Left(arm::kVictory).Feeling(face::kWinking));

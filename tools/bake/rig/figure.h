@@ -16,7 +16,7 @@ inline constexpr float kShoulderHeight = 1.24f;
 inline constexpr float kNeckHeight = 1.32f;
 inline constexpr float kUpperArmLength = .225f;
 inline constexpr float kArmLength = .43f;
-inline const Vec3 kHeadCentre(0, 1.522f, .012f);
+inline const Vec3 kHeadCentre(0, 1.516f, .012f);
 /// The way the right arm points in the bind pose.
 inline const Vec3 kArmDirection = glm::normalize(Vec3(.66f, -.75f, 0));
 

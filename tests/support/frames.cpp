@@ -1,8 +1,6 @@
 #include "support/frames.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/app/frame_loop.h"
 #include "engine/scene/template.h"
@@ -34,15 +32,6 @@ std::string ErrorOf(const std::function<void()>& call) {
   } catch (const std::exception& error) {
     return error.what();
   }
-}
-
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "nayvo-test-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw Error("cannot make {}", path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace nayvo::test

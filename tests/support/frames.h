@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/object.h"
 
 /// Every test runs in a process of its own, on a fixed step with a fixed seed, and fails on a counted error that it
@@ -22,19 +23,7 @@ Object& Make(const std::string& json, Object* parent = nullptr);
 /// What the call throws, or "" when it does not.
 std::string ErrorOf(const std::function<void()>& call);
 
-/// A fresh folder that is removed with this.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using nayvo::TemporaryFolder;
 
 }  // namespace nayvo::test
 

@@ -1,6 +1,10 @@
 #include "game/hub/api.h"
 
+#include "data/define.h"
 #include "data/save/user_data.h"
+#include "data/tables/level_template.h"
+#include "engine/scene/template.h"
+#include "framework/map_base.h"
 #include "framework/persistence.h"
 #include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
@@ -11,6 +15,7 @@ namespace nayvo {
 namespace {
 
 constexpr int kFirstLevel = 1001;
+constexpr float kStartDelay = 0.1f;
 
 }  // namespace
 
@@ -18,11 +23,16 @@ void API::GameLaunch() {
   UiHandle::OpenWindow<TalkView>();
   if (UserData::Single().maxUnlockLevel() == kFirstLevel) {
     Dq::ins().GameStartTag(Dq::GameStartType::HOME);
-    LoadSceneAnysc(Scene::GameScene);
+    LoadNextLevel();
   } else {
-    LoadSceneAnysc(Scene::HomeScene);
+    LoadSceneAnysc(Scene::HomeScene, LoadHomeUi);
   }
   TopGdprTips::SetOutGameLevelEnd(Dq::GdprJump);
+}
+
+void API::LoadNextLevel(Action call) {
+  TalkView::CloseTalk();
+  LoadSceneAnysc(Scene::GameScene, [call] { LoadLevel(0, [call] { StartPlay(call); }); });
 }
 
 void API::LoadSceneAnysc(Scene scene, Action call) {
@@ -31,5 +41,34 @@ void API::LoadSceneAnysc(Scene scene, Action call) {
     if (call) call();
   });
 }
+
+int API::TemplateIdOf(int level) { return kFirstLevel + std::max(level - kFirstLevel, 0) % Define::LEVEL_CNT; }
+
+void API::LoadLevel(int level, Action call) {
+  if (level == 0) level = UserData::Single().currLevel();
+  UserData::Single().SetCurrLevel(level);
+  const int templateId = TemplateIdOf(level);
+  LoadMap(Define::mapName.at(LevelTemplate::Tem(templateId, 1)->type), templateId);
+  if (call) call();
+}
+
+void API::LoadMap(const std::string& name, int cfgLevel) {
+  if (MapBase* old = std::exchange(MapBase::ins, nullptr)) {
+    old->Clear();
+    // Hidden at once, so that its camera, colliders and pending steps never meet the new map.
+    old->GetObject().SetActive(false);
+    old->GetObject().Destroy();
+  }
+  Instantiate("Map/" + name).Require<MapBase>().cfgLevel = MapBase::lastCfgLevel = cfgLevel;
+}
+
+void API::StartPlay(Action call) {
+  Persistence::DelayInvoke(kStartDelay, [map = MapBase::ins, call] {
+    if (map) map->OnStart();
+    if (call) call();
+  });
+}
+
+void API::LoadHomeUi() {}
 
 }  // namespace nayvo

@@ -1,8 +1,9 @@
-#include <algorithm>
-
 #include "engine/app/input.h"
-#include "engine/ui/canvas.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/common.h"
+#include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
 #include "services/ads/cross_promo_view.h"
 #include "services/tracking/dq.h"
@@ -10,40 +11,46 @@
 namespace nayvo {
 namespace {
 
-/// On a narrower screen the slot shrinks in proportion.
-constexpr float kFullWidth = 1080;
-constexpr int kSlotShown = 0;
-constexpr int kSlotNotReady = 1;
+constexpr float kDesignWidth = 1080;
+constexpr const char* kTypeNames[] = {"Cross", "FeedList", "Mrec", "Vivo"};
 
 }  // namespace
 
-void API::ShowNewCrossForCenterBottomHop(int pos, RectTransform& tran, InfoType type) {
-  CrossPromoView* holder = CrossPromoView::Instance;
-  if (Common::IsAdsRemoved() || type != InfoType::Cross || !holder) return;
+std::optional<API::CrossData> API::crossData;
+std::vector<Handle<const Component>> API::pauseCrossArr;
+
+void API::ShowNewCrossForCenterBottomHop(int pos, Object& tran, InfoType type) {
+  if (Common::IsAdsRemoved()) return;
+  const Vec3 place = UiHandle::UiCamera().WorldToViewport(tran.Position());
+  const Vec2 size = RectTransform::AreaOf(tran).Size() * std::min(Screen::width / kDesignWidth, 1.f);
+  Log::Info("cross slot {} at ({}, {}), {} by {}", pos, place.x, place.y, size.x, size.y);
+  if (type != InfoType::Cross || !CrossPromoView::Instance) return;
+  const bool ready = CrossPromoView::Instance->IsReady();
+  Dq::SendCrossAdsDQ(pos, ready ? 0 : 1);
+  if (ready) CrossPromoView::Instance->Show(place.x, place.y, size.x, size.y, -tran.Euler().z);
   crossData = CrossData{pos, tran, type};
-  const bool ready = holder->IsReady();
-  Dq::SendCrossAdsDQ(pos, ready ? kSlotShown : kSlotNotReady);
-  if (!ready) return;
-  const Vec2 place = Canvas::ToScreen(tran.GetObject(), Vec2(0)) / Screen::Size();
-  const Vec2 size = tran.Size() * std::min(1.f, Screen::width / kFullWidth);
-  holder->Show(place.x, place.y, size.x, size.y, -tran.GetObject().Euler().z);
 }
 
 void API::HideNewCrossHop(InfoType type, bool isClearCrossData) {
-  if (Common::IsAdsRemoved() || type != InfoType::Cross) return;
+  if (Common::IsAdsRemoved()) return;
+  Log::Info("=========HideNewCrossHop============{}", kTypeNames[static_cast<int>(type)]);
+  if (type != InfoType::Cross) return;
   if (CrossPromoView::Instance) CrossPromoView::Instance->Hide();
   if (isClearCrossData) crossData.reset();
 }
 
 void API::CrossPause(const Component& view) {
-  if (std::count(pauseCrossArr.begin(), pauseCrossArr.end(), &view) == 0) pauseCrossArr.emplace_back(view);
+  std::erase(pauseCrossArr, &view);
+  pauseCrossArr.emplace_back(view);
   if (crossData) HideNewCrossHop(crossData->type, false);
 }
 
 void API::CrossPlay(const Component& view) {
-  std::erase_if(pauseCrossArr, [&view](const Component* pausing) { return !pausing || pausing == &view; });
-  if (!pauseCrossArr.empty() || !crossData || !crossData->rect) return;
-  ShowNewCrossForCenterBottomHop(crossData->pos, *crossData->rect, crossData->type);
+  // A window that was destroyed while it held the slot no longer holds it.
+  std::erase_if(pauseCrossArr, [&](const Component* holder) { return !holder || holder == &view; });
+  if (pauseCrossArr.empty() && crossData && crossData->rect) {
+    ShowNewCrossForCenterBottomHop(crossData->pos, *crossData->rect, crossData->type);
+  }
 }
 
 }  // namespace nayvo

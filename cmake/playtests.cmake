@@ -1,0 +1,8 @@
+# The playtests that run with the other tests.
+
+function(add_playtest)
+  string(JOIN "_" name ${ARGN})
+  string(REPLACE "--" "" name ${name})
+  add_test(NAME Playtest.${name} COMMAND playtest ${ARGN})
+  set_tests_properties(Playtest.${name} PROPERTIES TIMEOUT 900)
+endfunction()

@@ -1,0 +1,25 @@
+#include "game/minigames/common/level_tools.h"
+
+#include "data/tables/talk_template.h"
+#include "engine/core/text.h"
+#include "engine/time/random.h"
+#include "framework/ui/ui_handle.h"
+
+namespace nayvo {
+
+const LevelTemplate& RowOf(const MapBase& map, int round) {
+  const LevelTemplate* row = LevelTemplate::Tem(map.cfgLevel, round);
+  if (!row) throw Error("there is no level row {}:{}", map.cfgLevel, round);
+  return *row;
+}
+
+std::string PickTalk(const std::string& talkKey) {
+  const TalkTemplate* row = TalkTemplate::Tem(talkKey);
+  if (!row) throw Error("there is no talk row {}", talkKey);
+  return Random::Pick(Split(row->talk, ";"));
+}
+
+void ShowWin(const WindowArgs&) {}
+void ShowLoss(const WindowArgs&) {}
+
+}  // namespace nayvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/widgets/evil_pro.h"
+#include "framework/widgets/process_item.h"
+#include "game/minigames/common/hud.h"
+#include "game/minigames/yes_no/yes_no_game.h"
+
+namespace nayvo {
+
+/// What the HUDs of the two food games share: the guide hands, and the mood gauge and counter that pace the rounds.
+class YesNoView : public Hud {
+ public:
+  /// Starts the first round.
+  void Init(const WindowArgs& args) override;
+
+ protected:
+  explicit YesNoView(MyWidget::EvilPro::Type style) : style_(style) {}
+
+  void OnCreated() override;
+  virtual void StartRound(int round);
+  /// The gauge's step for this round.
+  virtual float StepFor(bool isAdd, int index) const = 0;
+  void OnGuid(bool left);
+  void OnHideGuid();
+
+ private:
+  void OnAddEvil(bool add);
+  void OnShowEvilEff();
+  Routine PulseGauge();
+  void OnFinishItem();
+
+  MyWidget::EvilPro::Type style_;
+  std::unique_ptr<MyWidget::EvilPro> gauge_;
+  std::unique_ptr<MyWidget::ProcessItem> counter_;
+  Handle<Object> gaugeEffect_;
+  int levelTotalProcess = 0;
+  bool isAddEvil = false;
+  bool isGameover = false;
+};
+
+}  // namespace nayvo

@@ -1,0 +1,136 @@
+// The high table of the two food games. She stands at the origin, and the table reaches from her towards -z.
+
+#include "bake/kit/kit.h"
+
+namespace nayvo::bake {
+namespace {
+
+constexpr float kTop = .92f;
+constexpr float kRadius = .6f;
+constexpr float kBoardHeight = .3f;
+const Vec3 kCentre(0, 0, -.79f);
+const Vec3 kPlate(0, kTop, -.47f);
+
+constexpr Tint kYes = 0x5fd35a;
+constexpr Tint kNo = 0xff6f7d;
+
+void AddCloth(Prop& table) {
+  const auto pleated = [](Vec3 p) {
+    const float swell = 1 + .022f * std::sin(std::atan2(p.x, p.z) * 18) * Ramp(kTop - .03f, kTop - .3f, p.y);
+    return Vec3(p.x * swell, p.y, p.z * swell);
+  };
+  const Picture gingham = pattern::Gingham(kCream, 0x7fd4c4);
+  const Vec3 diagonal(.085f, 0, .085f);
+  table += Lathe({{kRadius, kTop - .02f}, {kRadius - .006f, kTop - .005f}, {kRadius - .02f, kTop}, {0, kTop}}, 48, 0)
+               .Project(gingham, Vec3(0), diagonal, glm::cross(diagonal, kUp))
+               .At(kCentre)
+               .With({.gloss = 0, .rim = 0, .glow = .25f, .occluded = false});
+  table += Lathe({{kRadius + .01f, kTop - .36f}, {kRadius + .005f, kTop - .2f}, {kRadius, kTop - .02f}}, 108, 0)
+               .Warp(pleated)
+               .Wrap(gingham, {30, 3})
+               .At(kCentre);
+  table += Lathe({{.32f, 0}, {.3f, .04f}, {.07f, .08f}, {.05f, kTop - .1f}}, 20).At(kCentre).Paint(kWood);
+}
+
+/// A soft shadow on the cloth, which is too plain a surface to hold baked occlusion.
+Shape Shadow(Vec3 at, Vec2 size) {
+  Picture shade(64, 64);
+  shade.Glow({32, 32}, {32, 32}, Tint(0x3f6b78, .75f));
+  return Panel(size).Wrap(shade).Turn({90, 0, 0}).At(at + Vec3(0, .001f, 0)).With(kDecal);
+}
+
+Prop Plate(float radius, Tint rim) {
+  const auto well = [=](Vec3 p) {
+    return kChina.Mixed(0xcfc6dd, Bump(.66f * radius, .1f * radius, glm::length(Vec2(p.x, p.z))));
+  };
+  Prop plate;
+  plate += Shadow(Vec3(0, 0, -.008f), Vec2(radius * 2.7f));
+  plate += Lathe({{.6f, 0}, {1, .1f}, {.97f, .125f}, {.76f, .1f}, {.66f, .05f}, {.55f, .03f}, {0, .03f}}, 36, 0)
+               .Scale(radius)
+               .PaintBy(well)
+               .With({.gloss = .3f, .occluded = false});
+  plate += Ring(radius * .985f, .0038f, 36, 6).At({0, radius * .12f, 0}).Paint(rim).With(kGlossy);
+  return plate;
+}
+
+void AddCutlery(Prop& table) {
+  const auto lay = [&](Shape shape, float x) {
+    table += shape.Turn({90, 0, 0}).At(kPlate + Vec3(x, .006f, 0)).Paint(kGold).With(kGlossy);
+  };
+  const Shape handle = Extrude(PathOutline("M -4 20 L -9 -75 Q 0 -92 9 -75 L 4 20 Z", .001f), .007f, .003f);
+  lay(handle, -.175f);
+  lay(Extrude(RoundedOutline({.038f, .024f}, .01f), .007f, .003f).At({0, .026f, 0}), -.175f);
+  for (const float x : {-.015f, 0.f, .015f}) lay(Rod({{x, .03f, 0}, {x, .072f, 0}}, .004f), -.175f);
+  lay(handle, .175f);
+  lay(Ball({.022f, .033f, .006f}).At({0, .044f, 0}), .175f);
+}
+
+void AddDial(Prop& dial) {
+  Picture face(256, 256, kCream);
+  face.Fill("M 124 176 L 8 176 L 8 0 L 124 0 Z", kNo).Fill("M 132 176 L 248 176 L 248 0 L 132 0 Z", kYes);
+  face.Stroke("M 48 78 L 92 122 M 92 78 L 48 122", 17, kWhite).Stroke("M 162 102 L 180 122 L 212 78", 17, kWhite);
+  face.Fill(HeartOutline(40), {128, 218}, kRose);
+  dial += Extrude(OvalOutline(Vec2(.105f), 36), .016f)
+              .Project(face, Vec3(0), kRight * .21f, kUp * .21f)
+              .With({.glow = .5f});
+  dial += Ring(.108f, .011f, 36).Along(kForward).At({0, 0, -.005f}).Paint(kGold).With(kGlossy);
+  Prop& needle = dial.Child("zhen", {0, -.04f, -.016f});
+  needle += Extrude(PathOutline("M -11 0 L 0 128 L 11 0 Z", .001f), .007f, .003f).Paint(0x5a3054).With(kSatin);
+  needle += Ball({.017f, .017f, .01f}, 12).Paint(kGold).With(kGlossy);
+}
+
+/// It rises out of a slot in the table, and rests inside.
+void AddBoard(Prop& slot) {
+  slot += Box({.45f, .008f, .05f}, .004f).Paint(kGold).With(kGlossy);
+  Picture front(384, 256, 0xc3a6ff);
+  for (int i = 0; i < 24; ++i)
+    front.Fill(StarOutline(9), {32 + i % 6 * 64.f + (i / 6 % 2 ? 16 : -16), 32 + i / 6 * 64.f}, kWhite.Faded(.45f));
+  front.Dot({192, 118}, 78, kCream).Text("?", {192, 116}, 130, 0x8f6cee);
+  const Outline arch = PathOutline("M -21 0 L -21 23 Q -21 30 -12 30 L 12 30 Q 21 30 21 23 L 21 0 Z", .01f);
+  Prop& board = slot.Child("Ting01_bg02", {0, -kBoardHeight - .005f, 0});
+  board += Extrude(arch, .02f, .008f).Paint(kCream).With({.gloss = .2f, .occluded = false});
+  board += Extrude(arch, .024f, .003f)
+               .Scale({.93f, .95f, 1})
+               .Project(front, {0, .14f, 0}, kRight * .42f, kUp * .28f)
+               .With({.glow = .3f, .occluded = false});
+  AddDial(board.Child("Dummy001", {0, .175f, -.018f}).Child("dipan"));
+  board.EachShape([](Shape& shape) { shape.finish.occluded = false; });
+}
+
+Prop Table() {
+  Prop table;
+  AddCloth(table);
+  table.Put(Plate(.135f, kGold), kPlate);
+  AddCutlery(table);
+  Prop& saucers = table.Child("saucers");
+  for (const float x : {-.14f, .14f}) saucers.Put(Plate(.125f, kRose), {x, kTop, -.77f});
+  AddBoard(table.Child("Ting01_bg01", {0, kTop, -.275f}));
+  Prop& arrow = table.Child("candian", kPlate + Vec3(0, .05f, 0));
+  arrow.active = false;
+  arrow.Child("arrow") +=
+      Extrude(PathOutline("M 0 0 L 36 42 L 16 42 L 16 74 L -16 74 L -16 42 L -36 42 Z", .001f), .02f, .007f)
+          .Paint(0xffc42e)
+          .With({.gloss = .6f, .glow = .5f, .occluded = false});
+  return table;
+}
+
+/// A little folding screen that keeps the plate from her until the last moment.
+Prop FoldingScreen() {
+  Prop screen;
+  for (int i = -2; i <= 2; ++i) {
+    const Vec3 at(i * .066f, kTop + .034f, -.318f);
+    const Vec3 turn(0, i % 2 ? 14 : -14, 0);
+    screen +=
+        Extrude(RoundedOutline({.068f, .068f}, .018f), .009f, .004f).Turn(turn).At(at).Paint(i % 2 ? kCream : kRose);
+    screen += Extrude(HeartOutline(.03f), .014f, .004f).Turn(turn).At(at).Paint(i % 2 ? kRose : kCream);
+  }
+  return screen;
+}
+
+const Recipe kYesNoTable("yes/no table", [](Output& out) {
+  SaveModel(out, "Props/YesNoTable", Table());
+  SaveModel(out, "Props/FoldingScreen", FoldingScreen());
+});
+
+}  // namespace
+}  // namespace nayvo::bake

@@ -26,6 +26,12 @@ class ClipBaker {
     Add(skeleton_.PathOf(kRoot), Property::Position,
         [&](const Posture& posture) { return Vec4(posture[kRoot](skeleton_[kRoot].position) * figure_.size, 0); });
     for (int bone = 0; bone < kBones; ++bone) AddBone(bone);
+    for (const Side side : {Side::Right, Side::Left}) {
+      for (const LimbBone drape : {kUpperDrape, kLowerDrape}) {
+        Add(skeleton_.PathOf(BoneOf(side, drape)), Property::Scale,
+            [&](const Posture& posture) { return Vec4(1, 1, posture.SkirtDepth(side), 0); });
+      }
+    }
     AddFace(skeleton_.PathOf(kHead) + "/" + kFaceNode + "/");
     return std::move(channels_);
   }

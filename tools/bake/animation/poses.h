@@ -26,7 +26,7 @@ inline const Arm kFistDown{{.235f, .84f, -.03f}, {.6f, -1, 0}, {-.3f, -.4f, -1},
 inline const Arm kTogether{{.024f, 1.16f, .19f}, {-.06f, 1, .4f}, {-1, 0, 0}, {.8f, -1, 0}, grip::kFlat};
 inline const Arm kOverEye{{.088f, 1.405f, .172f}, {-.2f, 1, 0}, {-.25f, 0, -1},
                           {.8f, -1, .3f},         grip::kFlat,  Anchor::Head};
-inline const Arm kRubbingEye{{.115f, 1.405f, .18f}, {-.4f, 1, 0}, {-.7f, -.3f, .3f},
+inline const Arm kRubbingEye{{.115f, 1.405f, .18f}, {-.4f, 1, 0}, {-1, -.3f, -.5f},
                              {.8f, -1, .2f},        grip::kFist,  Anchor::Head};
 inline const Arm kOverMouth{{.075f, 1.355f, .18f}, {-.8f, .7f, 0}, {0, 0, -1},
                             {.7f, -1, .2f},        grip::kFlat,    Anchor::Head};
@@ -55,7 +55,7 @@ inline Pose Easy() {
 /// On a seat whose top is `height` above the floor and which is centred under the hips, with the hands in the lap.
 inline Pose Seated(float height = .45f) {
   const Leg leg{.at = {.075f, .09f, .38f}, .knee = {0, 1, 1}};
-  const Arm inLap{{.13f, 1, .2f}, {-.35f, -.25f, 1}, {0, -1, 0}, {.6f, 0, -1}, grip::kRelaxed, Anchor::Hips};
+  const Arm inLap{{.13f, 1.005f, .17f}, {-.35f, -.25f, 1}, {0, -1, 0}, {.6f, 0, -1}, grip::kRelaxed, Anchor::Hips};
   return Pose().Shifted({0, height - .78f, 0}).Chest({3, 0, 0}).Legs(leg, leg).Arms(inLap);
 }
 }  // namespace stance

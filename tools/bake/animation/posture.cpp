@@ -121,7 +121,14 @@ void Posture::PoseLeg(Side side) {
   Turn(BoneOf(side, kThigh), thigh);
   Turn(BoneOf(side, kKnee), Halfway(thigh, calf));
   Turn(BoneOf(side, kCalf), calf);
+  Turn(BoneOf(side, kUpperDrape), thigh);
+  Turn(BoneOf(side, kLowerDrape), calf);
   Turn(BoneOf(side, kFoot), Sided(side, floor.turn * FromEuler(turn)));
+}
+
+float Posture::SkirtDepth(Side side) const {
+  const float upright = (bones_[BoneOf(side, kThigh)].turn * kUp).y;
+  return glm::mix(1.f, .48f, Ramp(.97f, .45f, upright));
 }
 
 Quat Posture::BrowTurn(Side side) const {

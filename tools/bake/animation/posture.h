@@ -12,6 +12,8 @@ class Posture {
 
   const Carry& operator[](int bone) const { return bones_[bone]; }
   const Face& Expression() const { return face_; }
+  /// The share of its depth that a skirt keeps: it falls flat as the thigh comes level.
+  float SkirtDepth(Side side) const;
   /// The turn of a brow's node, which pivots on the centre of the head.
   Quat BrowTurn(Side side) const;
 

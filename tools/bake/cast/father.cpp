@@ -25,6 +25,10 @@ void AddSilverHair(Garment& garment) {
         {{0, -.076f, .15f}, {s * .024f, -.08f, .152f}, {s * .052f, -.09f, .138f}, {s * .078f, -.08f, .12f}},
         {.width = .016f, .flatness = .75f, .root = .6f, .peak = .35f, .region = Region::Head, .facing = kForward});
   }
+  for (float around = 124; around < 240; around += 22.4f) {
+    hair.Lock({Scalp(around, 66, .004f), Scalp(around, 30, .01f), Scalp(around, -12, .01f), Scalp(around, -50, .008f)},
+              {.flatness = .3f, .region = Region::Head, .tight = true});
+  }
   constexpr float kCombed[] = {53, 72, 72, 62};
   for (int i = 0; i < 4; ++i) {
     hair.Lock({Scalp(40 + i * 22, 50 + i * 3, -.002f), Scalp(16 + i * 42, kCombed[i], .02f),

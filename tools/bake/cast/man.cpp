@@ -22,9 +22,10 @@ void AddQuiff(Garment& garment) {
   for (int i = 0; i < kShortLocks; ++i) {
     const float around = 76 + i * 20.8f;
     const bool sideburn = i == 0 || i + 1 == kShortLocks;
-    const float end = std::abs(around - 180) < 72 ? -54 : sideburn ? -22 : 0;
-    hair.Lock({Scalp(around, 80, 0), Scalp(around, 48, .014f), Scalp(around, 18, .013f), Scalp(around, end, .002f)},
-              {.width = sideburn ? .03f : .04f, .flatness = .4f, .region = Region::Head});
+    const float end = std::abs(around - 180) < 72 ? -56 : sideburn ? -22 : 0;
+    hair.Lock({Scalp(around, 80, 0), Scalp(around, 48, .014f), Scalp(around, 24 + end * .25f, .015f),
+               Scalp(around, 10 + end * .65f, .014f), Scalp(around, end, .009f)},
+              {.width = sideburn ? .03f : .04f, .flatness = .34f, .region = Region::Head, .tight = true});
   }
   const auto wave = [&](float width, const std::vector<Vec3>& path) {
     hair.Lock(path, {.width = width, .flatness = .6f, .root = .6f, .peak = .4f});

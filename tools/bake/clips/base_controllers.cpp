@@ -11,6 +11,7 @@ Repertoire Everyday(const Figure& figure, const std::string& who) {
       .Add("idle", motion::Idle(), "", .35f)
       .Add("walk", motion::Walk())
       .Add("speak", motion::Speak(), "", .35f)
+      .Add("sit", Motion(stance::Seated()).To(1.5f, stance::Seated().Head({0, 4, 4})).Loop(1.5f), "", .4f)
       .Add("wave", motion::Wave(), "idle");
   return moves;
 }

@@ -89,9 +89,10 @@ void AddSkirt(Garment& garment, const SkirtStyle& style) {
     return Sheet(columns, rows,
                  [&](float u, float v) { return OnSkirt(garment.figure, style, u, glm::mix(from, to, v), lift); });
   };
+  const auto unseen = [&](Vec3 p) { return style.arc >= 360 && p.y > style.hem + .2f; };
   const float girth = glm::radians(style.arc) * (.12f + style.flare / 2);
   garment.Add(style.fabric.Cover(layer(0, 1, 14, 0), {girth, length}), Region::Skirt);
-  garment.Add(style.fabric.Cover(layer(.5f, 1, 7, -.002f).InsideOut(), {girth, length / 2}), Region::Skirt);
+  garment.Add(style.fabric.Cover(layer(0, 1, 14, -.002f).InsideOut().Trim(unseen), {girth, length}), Region::Skirt);
   if (!style.border) return;
   const Shape border = layer(1 - .022f / length, 1 + .014f / length, 1, .003f).Paint(*style.border);
   garment.Add(border.Copy().Join(border.Copy().InsideOut()), Region::Skirt);

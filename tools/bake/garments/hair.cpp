@@ -37,11 +37,12 @@ void AddSideFringe(Hairdresser& hair) {
   hair.Lock({Scalp(22, 72, .004f), Scalp(62, 58, .026f), Scalp(80, 32, .028f), Scalp(90, 0, .024f)}, {.width = .042f});
 }
 
-void AddCurtainFringe(Hairdresser& hair) {
+void AddCurtainFringe(Hairdresser& hair, bool looseStrands) {
   for (const float s : kSides) {
     hair.Lock({Scalp(s, 58, .004f), Scalp(s * 14, 45, .024f), Scalp(s * 39, 30, .024f), Scalp(s * 62, 11, .016f),
                Scalp(s * 78, -4, .012f)},
               {.width = .034f});
+    if (!looseStrands) continue;
     hair.Lock({Scalp(s * 50, 32, .006f),
                Scalp(s * 63, 6, .012f),
                {s * .138f, -.06f, .066f},
@@ -63,7 +64,7 @@ void AddLongHair(Garment& garment, HairColour colour) {
       const Vec3 place = Falling(glm::mix(around, 180.f, .22f) + (around < 180 ? wave : -wave), radius, height);
       return Vec3(place.x * .9f, place.y, glm::mix(place.z, -.135f, .6f));
     };
-    hair.Lock({Scalp(around, 86, .002f), Scalp(around, 52, .018f), Scalp(around, 16, .022f),
+    hair.Lock({Scalp(around, 88, .012f), Scalp(around, 54, .02f), Scalp(around, 16, .02f),
                Falling(around, .176f, -.06f), glm::mix(Falling(around, .168f, -.15f), behind(.168f, -.15f, 4), .45f),
                behind(.195f, -.24f, 0), behind(.168f, -.33f + ragged, 6), behind(.18f, -.43f + ragged, -3)},
               {.width = .05f, .flatness = .55f, .root = .4f, .peak = .55f});
@@ -87,7 +88,7 @@ void AddBob(Garment& garment, HairColour colour) {
   for (int i = 0; i < kFallingLocks; ++i) {
     const float around = FallingAngle(i);
     hair.Lock(
-        {Scalp(around, 86, .002f), Scalp(around, 52, .018f), Scalp(around, 16, .026f), Falling(around, .19f, -.05f),
+        {Scalp(around, 88, .012f), Scalp(around, 52, .018f), Scalp(around, 16, .026f), Falling(around, .19f, -.05f),
          Falling(around, .184f, -.12f), Falling(around, .125f, -.175f + .005f * std::sin(i * 2.1f))},
         {.width = .048f, .flatness = .55f, .root = .4f, .peak = .62f, .region = Region::Head});
   }
@@ -101,34 +102,34 @@ void AddBob(Garment& garment, HairColour colour) {
   }
 }
 
-void AddTuckedHair(Garment& garment, HairColour colour) {
+void AddTuckedHair(Garment& garment, HairColour colour, bool looseStrands) {
   Hairdresser hair(garment, colour);
   hair.Cap(kHairline, -.115f);
-  AddCurtainFringe(hair);
+  AddCurtainFringe(hair, looseStrands);
 }
 
 void AddPonytail(Garment& garment, Tint tie, HairColour colour) {
   const Vec3 knot = Scalp(180, 52, .012f);
-  AddTuckedHair(garment, colour);
+  AddTuckedHair(garment, colour, true);
   Hairdresser hair(garment, colour);
   hair.Gather(knot);
   hair.Bunch({knot,
-              {.006f, .205f, -.16f},
-              {.03f, .195f, -.24f},
-              {.06f, .09f, -.28f},
-              {.08f, -.05f, -.25f},
-              {.095f, -.17f, -.215f},
-              {.14f, -.3f, -.225f}},
+              {.012f, .205f, -.16f},
+              {.07f, .2f, -.225f},
+              {.135f, .1f, -.24f},
+              {.16f, -.04f, -.205f},
+              {.17f, -.16f, -.175f},
+              {.225f, -.28f, -.18f}},
              .072f, Region::Tail);
   AddTie(garment, knot + Vec3(0, .025f, -.018f), {0, 1, -.7f}, .036f, tie);
 }
 
 void AddPigtails(Garment& garment, Tint ties, HairColour colour) {
-  AddTuckedHair(garment, colour);
+  AddTuckedHair(garment, colour, true);
   Hairdresser hair(garment, colour);
   for (const float s : kSides) {
     const Vec3 knot = Scalp(s * 118, -22, .012f);
-    hair.Gather(knot, s > 0 ? 0 : 180, s > 0 ? 180 : 360);
+    for (float alongParting = 66; alongParting < 235; alongParting += 23) hair.Comb(Scalp(0, alongParting, 0), knot);
     hair.Bunch({knot,
                 {s * .18f, -.1f, -.09f},
                 {s * .19f, -.19f, -.105f},
@@ -141,7 +142,7 @@ void AddPigtails(Garment& garment, Tint ties, HairColour colour) {
 
 void AddTopKnot(Garment& garment, Tint tie, HairColour colour) {
   const Vec3 knot = Scalp(180, 68, .012f);
-  AddTuckedHair(garment, colour);
+  AddTuckedHair(garment, colour, true);
   Hairdresser hair(garment, colour);
   hair.Gather(knot);
   hair.Bun(Scalp(180, 68, .068f), .072f);

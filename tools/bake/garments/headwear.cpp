@@ -13,7 +13,7 @@ constexpr Finish kOrnament{.gloss = .35f, .glow = .15f, .receive = .5f, .castsSh
 }  // namespace
 
 void AddHat(Garment& garment, Shape hat, Vec3 tiltDegrees) {
-  AddToHead(garment, hat.At({0, .088f, 0}).Turn(tiltDegrees).At({0, .005f, -.002f}));
+  AddToHead(garment, hat.At({0, .078f, 0}).Turn(tiltDegrees).At({0, .005f, -.002f}));
 }
 
 Shape Crown(float height) {

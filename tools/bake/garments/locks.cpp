@@ -38,8 +38,10 @@ void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
     if (t < style.peak) return style.width * glm::mix(style.root, 1.f, std::sin(t / style.peak * kPi / 2));
     return style.width * (1 - std::pow((t - style.peak) / (1 - style.peak), 2.6f));
   };
-  const auto facing = [&](Vec3 p) { return style.facing.value_or(Vec3(p.x, std::max(p.y, 0.f), p.z + .005f)); };
-  const int steps = std::min(24, 4 * static_cast<int>(path.size()) - 2);
+  const auto facing = [&](Vec3 p) {
+    return style.facing.value_or(Vec3(p.x, style.tight ? p.y : std::max(p.y, 0.f), p.z + .005f));
+  };
+  const int steps = std::min(28, 4 * static_cast<int>(path.size()) - 2);
   Shape lock = Sweep(path, radius, {.sides = 8, .steps = steps, .flatness = style.flatness, .facing = facing});
 
   // Each lock is a slightly different shade, lighter at the tips and in a band around the crown.
@@ -53,17 +55,21 @@ void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
   AddToHead(garment_, lock, style.region);
 }
 
-void Hairdresser::Gather(Vec3 tie, float from, float to) {
-  constexpr float kSpacing = 30;
-  for (float around = from + kSpacing / 2; around < to; around += kSpacing) {
-    const float frontness = std::cos(glm::radians(around));
-    const Vec3 root = Scalp(around, frontness > .6f ? 42 : frontness > -.3f ? 8 : -34, 0);
-    std::vector<Vec3> path;
-    for (const float t : {0.f, .25f, .5f, .75f, 1.f}) {
-      path.push_back(kCranium +
-                     glm::normalize(glm::mix(root, tie, t) - kCranium) * (kCraniumRadius + (t > 0 ? .014f : 0)));
-    }
-    Lock(path, {.width = .046f, .flatness = .34f, .root = .6f, .peak = .4f, .region = Region::Head});
+void Hairdresser::Comb(Vec3 root, Vec3 tie) {
+  const Vec3 start = glm::normalize(root - kCranium);
+  std::vector<Vec3> path;
+  for (const float t : {0.f, .25f, .5f, .75f, 1.f}) {
+    const Vec3 direction = glm::slerp(kNoRotation, TurnBetween(start, tie - kCranium), t) * start;
+    path.push_back(kCranium + direction * (kCraniumRadius + (t > 0 ? .014f : .002f)));
+  }
+  Lock(path, {.width = .04f, .flatness = .26f, .root = .55f, .peak = .35f, .region = Region::Head, .tight = true});
+}
+
+void Hairdresser::Gather(Vec3 tie) {
+  constexpr float kSpacing = 22.5f;
+  const Profile hairline{{-.8f, -52}, {-.45f, -32}, {0, 2}, {.55f, 18}, {1, 46}};
+  for (float around = kSpacing / 2; around < 360; around += kSpacing) {
+    Comb(Scalp(around, hairline(std::cos(glm::radians(around))), 0), tie);
   }
 }
 

@@ -28,6 +28,7 @@ struct LockStyle {
   Region region = Region::Hair;
   /// Which way its flat side faces. By default, away from the head.
   std::optional<Vec3> facing = std::nullopt;
+  bool tight = false;  ///< Lies on the skull even where that curves under, instead of hanging.
 };
 
 /// Builds a hair style, lock by lock.
@@ -39,8 +40,10 @@ class Hairdresser {
   void Cap(float hairline, float nape);
   /// One pointed lock along the curve through `path`.
   void Lock(const std::vector<Vec3>& path, const LockStyle& style = {});
-  /// Locks combed tight from all around the hairline to `tie`, over the directions from `from` to `to` degrees.
-  void Gather(Vec3 tie, float from = 0, float to = 360);
+  /// One lock, combed tight over the scalp from `root` to `tie`.
+  void Comb(Vec3 root, Vec3 tie);
+  /// Such locks from all around the hairline.
+  void Gather(Vec3 tie);
   /// A round bunch of locks along `path`, for a ponytail or a pigtail.
   void Bunch(const std::vector<Vec3>& path, float radius, Region region);
   void Bun(Vec3 centre, float radius);

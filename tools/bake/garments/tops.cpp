@@ -46,7 +46,9 @@ Shape ArmTube(const Figure& figure, float from, float to, const std::function<fl
     for (const float angle : {.4f, .8f, 1.2f, kTurn / 4})
       profile.push_back(radius(0) * Vec2(std::cos(angle), std::sin(angle)));
   }
-  return Lathe(profile, 16, 0).Along(-kArmDirection).At(figure.Arm(0));
+  // The cap leans in towards the neck, so that the line of the shoulder runs on into the arm without a notch.
+  const auto lean = [](Vec3 p) { return p + Vec3(-.034f, -.02f, 0) * Ramp(.015f, -.055f, glm::dot(p, kArmDirection)); };
+  return Lathe(profile, 16, 0).Along(-kArmDirection).Warp(lean).At(figure.Arm(0));
 }
 
 }  // namespace
@@ -68,7 +70,8 @@ void AddSleeves(Garment& garment, const SleeveStyle& style) {
     // Cloth hangs straighter than the arm inside it, and gathers into a cuff.
     const float arm =
         std::max(figure.ArmRadius(distance), figure.limbs * glm::mix(.035f, .025f, distance / kArmLength));
-    const float room = style.ease + style.puff * Bump(.05f, .06f, distance) + style.bell * Ramp(.12f, .36f, distance);
+    const float room = style.ease * Ramp(-.05f, .08f, distance) + style.puff * Bump(.05f, .06f, distance) +
+                       style.bell * Ramp(.12f, .36f, distance);
     const float gathered = style.cuff ? Ramp(end - .035f, end + .012f, distance) : 0;
     return glm::mix(arm + room, figure.ArmRadius(distance) + style.ease * .6f, gathered);
   };

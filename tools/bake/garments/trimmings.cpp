@@ -31,8 +31,10 @@ void AddBelt(Garment& garment, float height, float ease, Tint strap, Tint buckle
              ease + kPadding);
 }
 
-void AddOnFront(Garment& garment, Shape shape, Vec2 place, float ease) {
-  shape.Warp([&](Vec3 p) { return garment.figure.Front(place.x + p.x, place.y + p.y, ease) + Vec3(0, 0, p.z); });
+void AddOnFront(Garment& garment, Shape shape, Vec2 place, const Profile& ease) {
+  shape.Warp([&](Vec3 p) {
+    return garment.figure.Front(place.x + p.x, place.y + p.y, ease(place.y + p.y)) + Vec3(0, 0, p.z);
+  });
   garment.Add(shape, Region::Skirt);
 }
 
@@ -45,7 +47,7 @@ void AddOnBack(Garment& garment, Shape shape, float height, float ease) {
   garment.shapes.back().Each([&](Point& point) { point.influences = influences; });
 }
 
-void AddPatch(Garment& garment, const Outline& outline, Vec2 place, float ease, Tint tint) {
+void AddPatch(Garment& garment, const Outline& outline, Vec2 place, const Profile& ease, Tint tint) {
   const float corners = outline.size();
   float winding = 0;
   for (size_t i = 1; i < outline.size(); ++i)
@@ -103,11 +105,12 @@ void AddCollar(Garment& garment, Collar collar, float ease, Tint tint, float gap
   const Profile pointed{{0, .02f}, {9, .05f}, {18, .078f}, {28, .046f}, {48, .026f}, {90, .016f}, {180, .028f}};
   const Shape half = Sheet(22, 7, [&](float u, float v) {
     const float past = (180 - gap) * (1 - u) * (1 - u);
-    const float top = kNeckHeight + .008f - .018f * Ramp(70, 0, past + gap);
+    const float top = kNeckHeight + .016f - .024f * Ramp(70, 0, past + gap);
     const float fall = (collar == Collar::Round ? round : pointed)(past);
     const float down = Edgewise(v);
     const float lift = .002f + kPadding * 1.4f * Padded(down) * std::min(1.f, .4f + past / 4);
-    return garment.figure.Trunk(gap + past, glm::mix(top, kNeckHeight - fall, down), ease * .5f + lift);
+    return garment.figure.Trunk(gap + past, glm::mix(top, kNeckHeight - fall, down),
+                                ease * .55f * Ramp(0, .15f, down) + lift);
   });
   garment.AddPair(half.Copy().Paint(tint).With({.gloss = .03f, .glow = .2f, .receive = .5f, .occluded = false}),
                   Region::Trunk);

@@ -10,11 +10,12 @@ void AddBand(Garment& garment, float height, float width, float ease, const Fabr
 void AddBelt(Garment& garment, float height, float ease, Tint strap, Tint buckle = kGold);
 
 /// Lays a shape onto the front, bending it to the body. It is given around the origin, with +z pointing out.
-void AddOnFront(Garment& garment, Shape shape, Vec2 place, float ease);
+/// Over a baggy top, give the ease by height.
+void AddOnFront(Garment& garment, Shape shape, Vec2 place, const Profile& ease);
 /// The same on the back, for wings, a tail or a pack. The shape stays rigid, and reaches out along -z.
 void AddOnBack(Garment& garment, Shape shape, float height, float ease);
 /// A padded patch on the front: a pocket, a bib, a badge. The outline must be convex, or nearly so.
-void AddPatch(Garment& garment, const Outline& outline, Vec2 place, float ease, Tint tint);
+void AddPatch(Garment& garment, const Outline& outline, Vec2 place, const Profile& ease, Tint tint);
 /// A picture with a clear ground, printed around the trunk over `degrees` of it.
 void AddPrint(Garment& garment, const Picture& print, float bottom, float top, float degrees, float ease);
 void AddButtons(Garment& garment, const std::vector<Vec2>& places, float ease, Tint tint, float radius = .008f);

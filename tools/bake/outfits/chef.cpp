@@ -8,10 +8,10 @@ constexpr Tint kTomato = 0xf2544f;
 
 Garment HairAndToque() {
   Garment hair;
-  AddTuckedHair(hair);
+  AddTuckedHair(hair, kChestnut, true);
   Hairdresser hairdresser(hair, kChestnut);
-  hairdresser.Gather(Scalp(180, -22, .012f));
-  hairdresser.Bun(Scalp(180, -22, .05f), .062f);
+  hairdresser.Gather(Scalp(180, 4, .012f));
+  hairdresser.Bun(Scalp(180, -14, .05f), .062f);
   Shape toque = Cylinder(.183f, .11f, .014f).At({0, .008f, 0}).Join(Ball({.16f, .09f, .16f}).At({0, .21f, 0}));
   for (float degrees = 0; degrees < 360; degrees += 45)
     toque.Join(Ball(.092f, 14).At({0, .17f, .13f}).Turn({0, degrees, 0}));

@@ -25,7 +25,7 @@ Garment TrenchCoat() {
   AddCollar(coat, Collar::Pointed, kEase + .004f, kCamel.Lighter(.25f), 26);
   AddSleeves(coat, {.fabric = kCamel, .length = .415f, .ease = .012f});
   AddArmBands(coat, .355f, .378f, .022f, kChocolate);
-  AddSkirt(coat, {.fabric = kCamel, .hem = .48f, .flare = .07f, .ease = kEase, .folds = 7, .foldDepth = .007f});
+  AddSkirt(coat, {.fabric = kCamel, .hem = .44f, .flare = .075f, .ease = kEase, .folds = 7, .foldDepth = .007f});
   AddBelt(coat, kWaistHeight, kEase + .001f, kChocolate);
   for (const float x : {-.04f, .04f}) {
     AddButtons(coat, {{x, 1.15f}, {x, 1.08f}}, kEase, kChocolate, .01f);

@@ -9,7 +9,8 @@ Garment Onesie(const OnesieStyle& style) {
   AddHood(suit, style.fur, style.trim);
   AddBand(suit, kNeckHeight - .006f, .04f, .014f, style.fur);
   AddTop(suit, {.fabric = style.fur, .hem = .86f, .ease = kEase, .baggy = .022f});
-  AddPatch(suit, OvalOutline({.074f, .125f}), {0, 1.05f}, kEase + .016f, style.belly);
+  const Profile bellyEase{{.92f, .028f}, {1.03f, .043f}, {1.1f, .035f}, {1.18f, .023f}};
+  AddPatch(suit, OvalOutline({.084f, .13f}), {0, 1.05f}, bellyEase, style.belly);
   AddSleeves(suit, {.fabric = style.limbs, .length = .425f, .ease = .013f, .bell = .008f, .cuff = style.trim});
   AddTrousers(
       suit,

@@ -13,8 +13,8 @@ Garment PandaSuit() {
   AddPairToHead(suit, ear.At(OnHood(84, 46) * 1.12f));
   AddOnBack(suit, Ball(.042f).At({0, 0, -.025f}).Paint(kCharcoal), .9f, .02f);
   for (const float degrees : {-42.f, 0.f, 42.f}) {
-    AddOnFront(suit, Ball({.013f, .04f, .004f}, 10).At({0, .04f, 0}).Turn({0, 0, degrees}).Paint(kLeaf), {0, 1.03f},
-               .046f);
+    AddOnFront(suit, Ball({.013f, .04f, .004f}, 10).At({0, .04f, 0}).Turn({0, 0, degrees}).Paint(kLeaf), {0, 1.01f},
+               .049f);
   }
   return suit;
 }

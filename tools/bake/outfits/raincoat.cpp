@@ -20,8 +20,8 @@ Garment Raincoat() {
   Garment coat;
   AddTop(coat, {.fabric = oilskin, .hem = .98f, .ease = kEase});
   AddSkirt(coat, {.fabric = oilskin,
-                  .hem = .56f,
-                  .flare = .06f,
+                  .hem = .45f,
+                  .flare = .085f,
                   .ease = kEase + .001f,
                   .folds = 7,
                   .foldDepth = .006f,
@@ -31,14 +31,14 @@ Garment Raincoat() {
   AddButtons(coat, {{0, 1.21f}, {0, 1.14f}, {0, 1.07f}, {0, 1}}, kEase + .003f, kPuddle, .012f);
   for (const float x : {-.085f, .085f})
     AddPatch(coat, RoundedOutline({.058f, .066f}, .02f), {x, .88f}, kEase + .028f, kOilskin.Darker(.15f));
-  AddLegs(coat, .78f, Fabric(pattern::Stripes(kWhite, kNavy, .5f), .05f));
+  AddLegs(coat, .68f, Fabric(pattern::Stripes(kWhite, kNavy, .5f), .05f));
   return coat;
 }
 
 const Recipe kRaincoat("Outfits/raincoat", [](Output& out) {
   SaveOutfit(
       out, "skin_01",
-      {{"Role01_shoes_11", Shoes({ShoeCut::Boot, kPuddle, kNavy, kWhite, .33f})},
+      {{"Role01_shoes_11", Shoes({ShoeCut::Boot, kPuddle, kNavy, kWhite, .29f})},
        {"Role01_skirt_02", Raincoat()},
        {"Role01_hair_01_02", BobAndRainHat()}},
       stance::Easy().Right(arm::kPalmUp.Moved({.03f, .06f, 0})).Head({-5, 8, 5}).Feeling({Eyes::Up, Mouth::Grin, .7f}));

@@ -53,6 +53,8 @@ void Skeleton::AddLimbs(const Figure& figure, Side side) {
   add(kThigh, "Thigh", kPelvis, figure.Leg(kHipHeight));
   add(kKnee, "Knee", BoneOf(side, kThigh), figure.Leg(kKneeHeight));
   add(kCalf, "Calf", BoneOf(side, kThigh), figure.Leg(kKneeHeight));
+  add(kUpperDrape, "ThighDrape", BoneOf(side, kThigh), figure.Leg(kHipHeight));
+  add(kLowerDrape, "CalfDrape", BoneOf(side, kCalf), figure.Leg(kKneeHeight));
   add(kFoot, "Foot", BoneOf(side, kCalf), figure.Leg(kAnkleHeight));
 
   const auto inModel = [&](Vec3 inHand) { return figure.Arm(kArmLength) + HandFrame() * inHand * figure.handSize; };

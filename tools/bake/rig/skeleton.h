@@ -16,7 +16,7 @@ inline constexpr int kFingers = 5;  ///< The thumb is finger 0.
 enum TrunkBone { kRoot, kPelvis, kSpine, kChest, kNeck, kHead, kTail, kTrunkBones };
 
 /// The bones of one side. Shoulder, elbow, hip and knee turn half as far as their joint and so keep it round; the
-/// twist bone shares the hand's roll with the forearm.
+/// twist bone shares the hand's roll with the forearm. The drape bones flatten a skirt onto a raised leg.
 enum LimbBone {
   kClavicle,
   kShoulder,
@@ -30,6 +30,8 @@ enum LimbBone {
   kKnee,
   kCalf,
   kFoot,
+  kUpperDrape,
+  kLowerDrape,
   kFirstFinger,
   kLimbBones = kFirstFinger + 2 * kFingers,
 };

@@ -67,12 +67,15 @@ class Weights {
   }
 
   void AddSkirt() {
-    const float legs = Ramp(.96f, glm::mix(.6f, .72f, Ramp(-.06f, .06f, p_.z)), p_.y);
+    const float front = Ramp(-.06f, .06f, p_.z);
+    const float legs = Ramp(.96f, glm::mix(.6f, .72f, front), p_.y);
     const float right = Ramp(-.11f, .11f, p_.x);
-    const float calves = .8f * Ramp(.54f, .36f, p_.y);
+    const float calves = Ramp(glm::mix(.46f, .56f, front), glm::mix(.1f, .38f, front), p_.y);
+    const float loose = std::max(Ramp(.095f, .14f, std::abs(p_.z)), Ramp(.14f, .17f, std::abs(p_.x)));
     AddTrunk(1 - legs);
     for (const auto& [side, share] : {std::pair{Side::Right, right}, {Side::Left, 1 - right}}) {
-      Chain(calves, {{0, BoneOf(side, kThigh)}, {1, BoneOf(side, kCalf)}}, legs * share);
+      Chain(calves, {{0, BoneOf(side, kThigh)}, {1, BoneOf(side, kCalf)}}, legs * share * (1 - loose));
+      Chain(calves, {{0, BoneOf(side, kUpperDrape)}, {1, BoneOf(side, kLowerDrape)}}, legs * share * loose);
     }
   }
 

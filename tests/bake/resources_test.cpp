@@ -1,0 +1,60 @@
+#include "engine/resources/resources.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/registry.h"
+#include "engine/cutscene/cutscene.h"
+#include "engine/resources/model.h"
+#include "engine/scene/template.h"
+
+namespace nayvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsTemplate(const Json& json) {
+  for (const auto& [key, value] : json.items()) {
+    if (key == "children" || key == "model" || key == "overrides" || Registry<Component>::Has(key)) return true;
+  }
+  return false;
+}
+
+void LoadJson(const std::string& path) {
+  const Json json = Resources::Read(path, ".json").value().ParseJson();
+  if (json.contains("states")) {
+    const auto controller = Resources::Require<AnimatorController>(path);
+    for (const auto& [name, state] : controller->states) state.Clip();
+  } else if (json.contains("channels")) {
+    Resources::Require<AnimationClip>(path);
+  } else if (json.contains("tracks")) {
+    Resources::Require<Cutscene>(path);
+  } else if (IsTemplate(json)) {
+    Resources::Require<Template>(path);
+  }
+}
+
+void Load(const std::string& path, const fs::path& extension) {
+  if (extension == ".glb") Resources::Require<Model>(path);
+  if (extension == ".png") Resources::Require<Texture>(path)->Pixels();
+  if (extension == ".ogg") Resources::Require<AudioClip>(path);
+  if (extension == ".json") LoadJson(path);
+}
+
+TEST(BakedResources, EveryFileLoadsThroughTheEngine) {
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Resources::Folder())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().lexically_relative(Resources::Folder()).replace_extension().string();
+    EXPECT_NO_THROW(Load(path, entry.path().extension())) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0) << "nothing was baked";
+}
+
+}  // namespace
+}  // namespace nayvo

@@ -19,7 +19,7 @@ void Play(const CommandLine& options) {
   if (!Window::HasDisplay()) throw Error("there is no display to show the game on");
   Window::Open("Nayvo?!", options.width, options.height);
   Window::SetIcon(Resources::Require<Texture>("UI/Art/app_icon")->Pixels());
-  AudioOutput::Open();
+  if (!AudioOutput::Open()) fmt::print("nayvo: no sound card was found; the game plays silently\n");
   app.Launch().urlOpener = Window::OpenUrl;
   Window::Run();
 }

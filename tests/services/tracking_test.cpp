@@ -250,6 +250,8 @@ struct VersionCase {
   const char* flags;
 };
 
+void PrintTo(const VersionCase& row, std::ostream* out) { *out << row.version; }
+
 class ConfigurationVersion : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(ConfigurationVersion, SetsTheContentFlags) {
@@ -271,8 +273,7 @@ constexpr VersionCase kVersionCases[] = {
     {R"("confversion": "1099")", "1086", "0000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tracking, ConfigurationVersion, testing::ValuesIn(kVersionCases),
-                         [](const auto& info) { return info.param.version; });
+INSTANTIATE_TEST_SUITE_P(Tracking, ConfigurationVersion, testing::ValuesIn(kVersionCases));
 
 }  // namespace
 }  // namespace nayvo

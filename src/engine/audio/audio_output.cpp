@@ -1,5 +1,8 @@
 #include "engine/audio/audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/openal.h"
 
@@ -9,6 +12,18 @@ namespace {
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 bool loopback = false;
+
+/// Where there is no card, the sound libraries print a page of complaints that mean nothing to a player.
+ALCdevice* OpenDeviceQuietly() {
+  const int original = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* opened = alcOpenDevice(nullptr);
+  dup2(original, STDERR_FILENO);
+  close(nowhere);
+  close(original);
+  return opened;
+}
 
 bool Begin(ALCdevice* opened, const ALCint* attributes) {
   device = opened;
@@ -24,7 +39,7 @@ bool Begin(ALCdevice* opened, const ALCint* attributes) {
 
 }  // namespace
 
-bool AudioOutput::Open() { return IsOpen() || Begin(alcOpenDevice(nullptr), nullptr); }
+bool AudioOutput::Open() { return IsOpen() || Begin(OpenDeviceQuietly(), nullptr); }
 
 bool AudioOutput::OpenLoopback() {
   Close();

@@ -28,8 +28,12 @@ int FirstLevelOf(const std::string& map) {
 DesktopShell& Run::Launch(int level) {
   DesktopShell& shell = app.Launch();
   if (level != 0) UserData::Single().SetCurrLevel(level);
-  pilot.WaitFor("the launch", [] { return MapBase::ins || Pilot::Ui("HomeView"); });
+  AwaitLaunch();
   return shell;
+}
+
+void Run::AwaitLaunch() {
+  pilot.WaitFor("the launch", [] { return MapBase::ins || Pilot::Ui("HomeView"); });
 }
 
 void Run::OpenMap(const std::string& name, int level) {

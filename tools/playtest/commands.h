@@ -20,11 +20,15 @@ struct Run {
 
   /// Launches the game, at that level unless it is 0, and plays up to the first map or the home menu.
   DesktopShell& Launch(int level = 0);
+  void AwaitLaunch();
   /// Goes straight to a mini-game: at the level given, else at the first that plays it, else outside the levels.
   void OpenMap(const std::string& name, int level = 0);
 };
 
 void PlayLevels(Run& run);
 void PlayMap(Run& run);
+/// Pokes at random, and fails on negative gold or on a screen that it cannot get past.
+void Monkey(Run& run);
+void Bench(Run& run);
 
 }  // namespace nayvo::playtest

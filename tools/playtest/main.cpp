@@ -33,6 +33,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"levels", PlayLevels, 2},
     {"map", PlayMap},
+    {"monkey", Monkey, 1},
+    {"bench", Bench},
 };
 
 const Command& CommandOf(const Options& options) {

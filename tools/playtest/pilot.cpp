@@ -1,7 +1,6 @@
 #include "playtest/pilot.h"
 
 #include "desktop/shell_overlay.h"
-#include "engine/app/frame_loop.h"
 #include "engine/app/input.h"
 #include "engine/app/window.h"
 #include "engine/render/camera.h"
@@ -24,7 +23,7 @@ void RequireOnScreen(Vec2 point) {
 }  // namespace
 
 void Pilot::Step() {
-  FrameLoop::Step();
+  runFrame();
   album.Watch();
   if (options.window) {
     Window::PollEvents();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/frame_loop.h"
 #include "engine/scene/object.h"
 #include "playtest/album.h"
 #include "playtest/options.h"
@@ -19,6 +20,8 @@ class Pilot {
 
   const Options& options;
   Album album;
+  /// Runs one frame. A command may wrap it, to time it or to check something after each.
+  Action runFrame = FrameLoop::Step;
 
   // Time
 

@@ -180,7 +180,7 @@ Prop TinnedHerring() {
   tin += Cylinder(.274f, .07f, .003f).At({0, .06f, 0}).Paint(0xe8503f).With(kSatin);
   tin += Cylinder(.255f, .012f).At({0, .185f, 0}).Paint(0x9fbf5a).With(kGlossy);
   for (const float y : {.015f, .195f}) tin += Ring(.27f, .015f).At({0, y, 0}).Paint(0xd5dbe8).With(kGlossy);
-  tin += Cylinder(.24f, .012f).Turn({-62, 0, 0}).At({0, .39f, .33f}).Paint(0xd5dbe8).With(kGlossy);
+  tin += Cylinder(.24f, .012f).Turn({-62, 0, 0}).At({0, .39f, .33f}).Paint(0xa9b6d0).With(kGlossy);
   tin += Extrude(PathOutline("M -3 0 L -12 20 Q 0 12 12 20 L 3 0 Z", .011f), .035f, .012f)
              .Turn({0, 0, -20})
              .At({.11f, .18f, .02f})

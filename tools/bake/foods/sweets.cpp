@@ -10,13 +10,17 @@ constexpr Tint kWhip = 0xfff8f0;
 constexpr std::array<Tint, 5> kSprinkles{0xffffff, 0xffe14d, 0x5cc8ff, 0x7fe07a, 0xb595ec};
 
 Prop Strawberry() {
-  const std::vector<Vec2> profile{{0, 0}, {.09f, .02f}, {.24f, .24f}, {.28f, .42f}, {.17f, .54f}, {0, .5f}};
+  const Field flesh = [](Vec3 p) {
+    return sd::Union(sd::Capsule(p, {0, .08f, 0}, {0, .3f, 0}, .07f, .2f),
+                     sd::Ellipsoid(p, {0, .37f, 0}, {.25f, .15f, .25f}), .08f);
+  };
   Prop berry;
-  berry += Lathe(profile, 22, 2).Gradient(0xe82a48, 0, 0xff6458, .55f).With(kGlossy);
-  const Profile girth{{.06f, .11f}, {.24f, .227f}, {.42f, .258f}};
-  for (int i = 0; i < 46; ++i) {
-    const float height = .08f + .36f * i / 46;
-    berry += Ball({.011f, .018f, .011f}, 5).At(Around(i * .382f, girth(height), height)).Paint(0xffe9a0);
+  berry += SculptFood(flesh, 600).Gradient(0xe82a48, 0, 0xff6458, .55f).With(kGlossy);
+  for (int i = 0; i < 60; ++i) {
+    const float height = .05f + .41f * std::pow(i / 60.f, .8f);
+    berry += Ball({.011f, .018f, .011f}, 5)
+                 .At(Land(flesh, Around(i * .382f, .5f, height), Around(i * .382f, -1, 0)))
+                 .Paint(0xffe9a0);
   }
   for (int i = 0; i < 7; ++i) {
     berry += Leaf({{0, .52f, 0}, Around(i / 7.f, .13f, .56f), Around(i / 7.f, .26f, .5f)}, .055f);
@@ -84,7 +88,7 @@ Prop Cupcake() {
   cake += Cherry({0, .58f, 0});
   for (int i = 0; i < 16; ++i) {
     const float t = i / 16.f;
-    cake += Ball(.015f, 6).At(Around(i * .382f, .235f - .14f * t, .37f + .17f * t)).Paint(kSprinkles[1 + i % 4]);
+    cake += Ball(.015f, 6).At(Around(i * .382f, .21f - .135f * t, .37f + .17f * t)).Paint(kSprinkles[1 + i % 4]);
   }
   return cake;
 }

@@ -97,6 +97,32 @@ void AddBoard(Prop& slot) {
   board.EachShape([](Shape& shape) { shape.finish.occluded = false; });
 }
 
+Prop Teacup(Tint glaze) {
+  Prop cup = Plate(.07f, glaze);
+  cup += Lathe({{.02f, .002f}, {.04f, .02f}, {.046f, .062f}, {.041f, .062f}, {.038f, .045f}}, 20)
+             .Paint(glaze)
+             .With(kGlossy);
+  cup += Cylinder(.04f, .004f).At({0, .047f, 0}).Paint(0xb9713f).With(kGlossy);
+  cup += Ring(.016f, .005f, 14).Along(kForward).At({.052f, .036f, 0}).Paint(glaze).With(kGlossy);
+  return cup;
+}
+
+/// It dresses the near side of the table, which only the view from above shows.
+void AddTeaSet(Prop& set) {
+  Prop pot;
+  pot += Shadow(Vec3(0), Vec2(.28f));
+  pot += Ball({.085f, .068f, .085f}, 22).At({0, .062f, 0}).Wrap(pattern::Dots(kCoral, kCream), {7, 3}).With(kGlossy);
+  pot += Ball({.045f, .016f, .045f}).At({0, .124f, 0}).Paint(kCream).With(kGlossy);
+  pot += Ball(.013f).At({0, .147f, 0}).Paint(kGold).With(kGlossy);
+  pot += Sweep({{.07f, .05f, 0}, {.11f, .07f, 0}, {.135f, .115f, 0}}, Profile{{0, .022f}, {1, .01f}})
+             .Paint(kCoral)
+             .With(kGlossy);
+  pot += Ring(.036f, .008f, 18).Along(kForward).At({-.092f, .07f, 0}).Paint(kCream).With(kGlossy);
+  set.Put(pot, {-.27f, kTop, -1.06f}, {0, -15, 0});
+  set.Put(Teacup(kLilac), {.3f, kTop, -.93f}).Put(Teacup(kMustard), {.19f, kTop, -1.14f}, {0, 40, 0});
+  set.active = false;
+}
+
 Prop Table() {
   Prop table;
   AddCloth(table);
@@ -104,6 +130,7 @@ Prop Table() {
   AddCutlery(table);
   Prop& saucers = table.Child("saucers");
   for (const float x : {-.14f, .14f}) saucers.Put(Plate(.125f, kRose), {x, kTop, -.77f});
+  AddTeaSet(table.Child("teaSet"));
   AddBoard(table.Child("Ting01_bg01", {0, kTop, -.275f}));
   Prop& arrow = table.Child("candian", kPlate + Vec3(0, .05f, 0));
   arrow.active = false;

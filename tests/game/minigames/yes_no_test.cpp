@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "game/minigames/guess/guess.h"
+#include "game/minigames/place/place.h"
+#include "support/maps.h"
+#include "support/pointer.h"
+
+namespace nayvo {
+namespace {
+
+using namespace test;
+using STATE = Role::STATE;
+using testing::ElementsAre;
+
+double ShareOfYes(const YesNoModel& model) {
+  constexpr int kDraws = 20000;
+  int yes = 0;
+  for (int i = 0; i < kDraws; ++i) yes += model.GetNpcSelect();
+  return 100.0 * yes / kDraws;
+}
+
+TEST(YesNoModel, LeansOnTheLastRoundAndOnStreaks) {
+  struct Case {
+    int rounds;
+    bool decision, secondHalf;
+    double percent;
+  };
+  const Case cases[] = {{0, true, true, 50},  {1, true, true, 59.25}, {2, false, true, 40.75}, {3, false, false, 70},
+                        {3, true, false, 39}, {4, false, true, 20},   {5, true, true, 99},     {12, false, false, 0}};
+  for (const Case& each : cases) {
+    YesNoModel model;
+    for (int i = 0; i < each.rounds; ++i) model.Record(each.decision, each.decision, each.secondHalf);
+    EXPECT_NEAR(ShareOfYes(model), each.percent, 1.2) << each.rounds << " rounds";
+  }
+}
+
+TEST(YesNoModel, ASecondLineBelongsToTheLastExchangeThatHadOne) {
+  YesNoModel model;
+  EXPECT_EQ(model.GetTalkId(0), "");
+  EXPECT_EQ(model.GetTalkId(4), "10013");
+  model.GetTalkId(5);
+  EXPECT_EQ(model.GetTalkId(0), "10014");
+}
+
+struct Outcome {
+  bool yes, edible;
+  /// The eater's last reaction.
+  STATE reaction;
+};
+
+class YesNoOutcome : public testing::TestWithParam<Outcome> {
+ protected:
+  /// Opens the level again and again until she has decided as the test wants.
+  template <class Game>
+  Game& OpenWithDecision(int level, bool decision) {
+    LaunchGame();
+    for (;;) {
+      auto& game = OpenLevel<Game>(level);
+      RunSeconds(3);
+      if (game.NpcSelectYes() == decision) return game;
+    }
+  }
+
+  void ExpectReactionAndWin(const Role& eater, bool evil) {
+    std::vector<bool> steps;
+    MsgHandle::Instance().Add(Msg::ADD_EVIL, &eater, [&](bool add) { steps.push_back(add); });
+    ASSERT_TRUE(RunUntil([&] { return !steps.empty(); }));
+    RunSeconds(1.5f);
+    EXPECT_EQ(eater.state(), GetParam().reaction);
+    EXPECT_TRUE(RunUntil([] { return IsShown("EndView"); }, 4));
+    EXPECT_THAT(steps, ElementsAre(evil));
+  }
+};
+
+TEST_P(YesNoOutcome, GuessPlaysItOut) {
+  const auto [yes, edible, reaction] = GetParam();
+  const Object& map = OpenWithDecision<Guess>(1009, yes).GetObject();
+  PressAndMove(ScreenPointOf(map.Child(edible ? "itemCon/buding" : "itemCon/lemon")),
+               ScreenPointOf(map.Child("targetPoint")));
+  Release();
+  ExpectReactionAndWin(map.Require<Role>("Role"), yes != edible);
+}
+
+TEST_P(YesNoOutcome, PlacePlaysItOutAndTakesOneAnswer) {
+  const auto [yes, edible, reaction] = GetParam();
+  const Object& map = OpenWithDecision<Place>(1002, edible).GetObject();
+  ASSERT_TRUE(RunUntil([] { return IsShown("PlaceMainView/btns"); }));
+  RunSeconds(0.5f);
+  EXPECT_EQ(IsShown("PlaceMainView/shouzhi_zuo"), edible) << "the lesson points at the right answer";
+  Tap(Ui(yes ? "PlaceMainView/btns/Yes" : "PlaceMainView/btns/No"));
+  Tap(Ui(yes ? "PlaceMainView/btns/No" : "PlaceMainView/btns/Yes"));
+  ExpectReactionAndWin(map.Require<Role>("SelfRole"), yes == edible);
+}
+
+INSTANTIATE_TEST_SUITE_P(, YesNoOutcome,
+                         testing::Values(Outcome{true, true, STATE::happy}, Outcome{true, false, STATE::vomit},
+                                         Outcome{false, true, STATE::miss}, Outcome{false, false, STATE::happy}),
+                         [](const auto& test) {
+                           return fmt::format("{}To{}", test.param.yes ? "Yes" : "No",
+                                              test.param.edible ? "Treat" : "Nasty");
+                         });
+
+TEST(Guess, AFoodDroppedOffThePlateGoesBackAndTheLessonPointsAtHerRegret) {
+  LaunchGame();
+  const auto& game = OpenLevel<Guess>(1001);
+  RunSeconds(2.5f);
+  EXPECT_EQ(IsShown("MainView/shouzhi_zuo"), game.NpcSelectYes()) << "the chilli is on the left";
+  EXPECT_NE(IsShown("MainView/shouzhi_you"), game.NpcSelectYes());
+
+  const Object& chilli = game.GetObject().Child("itemCon/pepper");
+  const Vec3 home = chilli.Position();
+  PressAndMove(ScreenPointOf(chilli), {40, 800});
+  EXPECT_GT(chilli.Position().y, home.y + 1);
+  Release();
+  RunSeconds(0.4f);
+  EXPECT_CLOSE(chilli.Position(), home, 1e-4f);
+  EXPECT_FALSE(IsShown("MainView/Tip"));
+}
+
+}  // namespace
+}  // namespace nayvo

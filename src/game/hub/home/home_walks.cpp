@@ -1,0 +1,81 @@
+#include "data/define.h"
+#include "data/save/user_data.h"
+#include "data/tables/level_template.h"
+#include "engine/physics/nav_agent.h"
+#include "engine/render/camera.h"
+#include "engine/scene/motion.h"
+#include "engine/time/clock.h"
+#include "framework/camera/camera_controller.h"
+#include "framework/role/role_ani.h"
+#include "framework/ui/mask_view.h"
+#include "game/hub/api.h"
+#include "game/hub/home/home.h"
+
+namespace nayvo {
+namespace {
+
+constexpr int kFirstLevel = 1001;
+constexpr float kFieldOfView = 60;
+constexpr float kCameraMoveSeconds = 1;
+constexpr float kLookSeconds = 1;
+constexpr float kLookHeight = 0.9f;
+/// The share of its distance that the camera closes each second while it turns to her.
+constexpr float kCloseInRate = 0.3f;
+
+}  // namespace
+
+void Home::BeginGame(int level) {
+  if (level == 0) level = UserData::Single().currLevel();
+  UserData::Single().SetCurrLevel(level);
+  const LevelTemplate* row = LevelTemplate::Tem(kFirstLevel + (level - kFirstLevel) % Define::LEVEL_CNT, 1);
+  SetTargetPos(row ? row->target : "", [] { API::LoadNextLevel(); });
+}
+
+void Home::SetTargetPos(const std::string& targetType, Action call, NavAgent* source) {
+  moveToTargetCall = std::move(call);
+  if (!things.contains(targetType) || !cameraPoints.contains(targetType)) return MaskView::Create(moveToTargetCall);
+  const Object& spot = *cameraPoints[targetType];
+  CameraController::TweenCamera(
+      {spot.Position(), spot.LocalEuler(), kFieldOfView, kCameraMoveSeconds},
+      [home = Handle(this), destination = things[targetType]->Position(), isPlotCharacter = source != nullptr] {
+        if (home) home->StartWalk(destination, isPlotCharacter);
+      });
+}
+
+void Home::StartWalk(Vec3 destination, bool isPlotCharacter) {
+  isRoleMoving = true;
+  sourceAgent = isPlotCharacter ? timeLineRole : agent;
+  sourceAni = isPlotCharacter ? timeAni : ani;
+  roleOldPos = sourceAgent->GetObject().Position();
+  sourceAgent->SetDestination(destination);
+  sourceAni->SetTrigger("walk");
+}
+
+// Late in the frame, so that the camera keeps step with a walker who has already moved.
+void Home::OnLateFrame() {
+  if (!isRoleMoving) return;
+  Object& camera = CameraController::Instanse()->GetObject();
+  const Vec3 position = sourceAgent->GetObject().Position();
+  camera.SetPosition(camera.Position() + (position - roleOldPos) * Vec3(1, 0, 1));
+  roleOldPos = position;
+  // A walk that ends short of every trigger must not leave the game waiting.
+  if (!sourceAgent->IsWalking()) OnEnterAgent();
+}
+
+void Home::OnEnterAgent() {
+  if (!std::exchange(isRoleMoving, false)) return;
+  sourceAgent->SetEnabled(false);
+  sourceAni->SetTrigger("idle");
+  sourceAgent = agent;
+  sourceAni = ani;
+
+  Object& camera = homeCamera->GetObject();
+  const Vec3 lookPoint = ani->GetObject().Position() + kUp * kLookHeight;
+  const Vec3 approach = (lookPoint - camera.Position()) * kCloseInRate;
+  LookAt(camera, lookPoint, kLookSeconds)
+      .OwnedBy(this)
+      .OnUpdate([&camera, approach] { camera.SetPosition(camera.Position() + approach * Clock::Delta()); })
+      .OnComplete([this] { MaskView::Create(moveToTargetCall); });
+}
+
+}  // namespace nayvo

@@ -1,0 +1,112 @@
+#include "bake/home/paintings.h"
+#include "bake/home/piece.h"
+#include "bake/home/room_plan.h"
+#include "bake/kit/distance.h"
+
+namespace nayvo::bake {
+namespace {
+
+Prop LoveSeat() {
+  Prop sofa = Settee(2, kPeriwinkle);
+  sofa += Pillow(.36f).Wrap(pattern::Dots(0xffc94d, kWhite), {3, 3}).Turn({22, 20, -8}).At({.42f, .61f, -.03f});
+  sofa += Pillow(.33f).Paint(kCream).Turn({22, -20, 8}).At({-.44f, .6f, -.03f});
+  return sofa;
+}
+
+Prop FloorLamp() {
+  Prop lamp;
+  lamp += Lathe({{.16f, 0}, {.16f, .03f}, {.02f, .05f}, {.014f, .12f}, {.014f, 1.3f}}, 12, 0).Paint(0xe9b552).With(kBrass);
+  lamp += Cone(.22f, .125f, .32f).At({0, 1.2f, 0}).Gradient(0xfff8d6, 1.2f, 0xffd68c, 1.55f).With(kLampLight);
+  lamp += Ring(.22f, .011f, 20, 4).At({0, 1.2f, 0}).Paint(kCoral).With(kLampLight);
+  lamp += Ring(.125f, .009f, 16, 4).At({0, 1.52f, 0}).Paint(kCoral).With(kLampLight);
+  return lamp;
+}
+
+Prop Sideboard() {
+  Prop board;
+  board += Legs({.72f, .24f}, .2f).Paint(kWood);
+  board += Box({.9f, .66f, .38f}, .02f).At({0, .51f, 0}).Paint(kWood);
+  for (int i = 0; i < 3; ++i) {
+    board += Box({.8f, .17f, .03f}).At({0, .31f + .2f * i, -.19f}).Paint(i == 1 ? kCream : i == 0 ? Tint(0x7fd3c0) : kRose);
+    board.AddPair(Ball(.02f, 6).At({.2f, .31f + .2f * i, -.215f}).Paint(kGold));
+  }
+  board.Put(BookRow(5, 1), {-.02f, .84f, 0}).Put(Teddy(), {-.22f, .84f, -.02f});
+  return board;
+}
+
+Prop WallClock() {
+  Picture dial(128, 128, kWhite);
+  for (int hour = 0; hour < 12; ++hour) dial.Placed({Vec2(64), Vec2(1), 30.f * hour}, [&] { dial.Dot({0, -46}, hour % 3 ? 2 : 4, 0x5a3a55); });
+  dial.Stroke("M 40 50 L 64 64 92 36", 6, 0x5a3a55);
+  Prop clock;
+  clock += Ring(.16f, .027f, 20, 6).Turn({90, 0, 0}).At({0, 0, -.03f}).Paint(kCoral).With(kWallPaint);
+  clock += Pane(OvalOutline(Vec2(.16f), 20), Vec2(.32f), dial, .8f).At({0, 0, -.025f});
+  return clock;
+}
+
+Prop Bunting(float length) {
+  constexpr int kFlags = 10;
+  const Vec3 from(-length / 2, 0, -.05f), to(length / 2, 0, -.05f);
+  Prop bunting;
+  bunting += String(from, to, .16f);
+  for (int i = 0; i < kFlags; ++i) {
+    const Vec3 left = Sagging(from, to, .16f, (i + .1f) / kFlags);
+    const Vec3 right = Sagging(from, to, .16f, (i + .9f) / kFlags);
+    const Vec3 tip = (left + right) / 2.f - kUp * .19f;
+    bunting += Sheet(1, 1, [&](float u, float v) { return Lerp(Lerp(left, right, u), tip, v); }).Paint(Candy(i)).With(kWallPaint);
+  }
+  bunting.EachShape([](Shape& shape) { shape.finish.occluded = false; });
+  return bunting;
+}
+
+Prop SleepingCat() {
+  constexpr Tint kFur = 0xffb866;
+  Prop bed;
+  bed += Ring(.3f, .085f, 18, 6).At({0, .085f, 0}).Paint(kDenim.Lighter(.2f));
+  bed += Disc(.29f, .06f).Paint(kCream);
+  bed += Ball({.2f, .12f, .16f}, 12).Wrap(pattern::Bars(kFur, kFur.Darker(.18f), .3f), {8, 1}).At({.02f, .15f, .04f});
+  bed += Ball({.11f, .09f, .095f}, 12).At({-.09f, .19f, -.12f}).Paint(kFur);
+  for (float side : {-1.f, 1.f}) {
+    bed += Cone(.04f, .004f, .08f, 6).Turn({0, 0, -20 * side}).At({-.09f + .055f * side, .245f, -.12f}).Paint(kFur);
+    bed += Ball({.02f, .005f, .006f}, 5).At({-.09f + .042f * side, .2f, -.206f}).Paint(kInk);
+  }
+  bed += Ball(.011f, 5).At({-.09f, .18f, -.215f}).Paint(0xe85a68);
+  bed += Rod({{.19f, .14f, .04f}, {.19f, .16f, -.11f}, {.06f, .16f, -.18f}}, .033f, 6).Paint(kCream);
+  return bed;
+}
+
+Prop RagRug(Vec2 size, Tint stripe) {
+  Prop rug;
+  rug += Slab(RoundedOutline(size, .2f), .012f, .012f)
+             .Project(pattern::Bars(kCream, stripe, .5f), Vec3(0), kRight * .3f, kForward)
+             .With({.gloss = 0, .rim = 0, .castsShadow = false, .occluded = false});
+  return rug;
+}
+
+/// What she owns from the start and never replaces. Each thing is a node, so that a camera draws only those it sees.
+const Recipe kBelongings("Rooms/Belongings", [](Output& out) {
+  Prop room;
+  const auto add = [&](const char* name, Prop thing, Vec3 at, float yaw = 0, Vec2 footprint = Vec2(0)) {
+    if (footprint.x > 0) {
+      BakeOcclusion(thing, kRoomOcclusion);
+      thing += FloorShadow(footprint);
+    }
+    room.Child(name, at, {0, yaw, 0}).Put(thing);
+  };
+  add("love seat", LoveSeat(), {1, 0, 1.08f}, 0, {1.7f, .9f});
+  add("lamp", FloorLamp(), {-.12f, 0, 1.38f}, 0, Vec2(.4f));
+  add("sideboard", Sideboard(), {-.88f, 0, 1.47f}, 0, {1, .5f});
+  add("plant", LeafyPlant(0xf5926c), {-.62f, 0, .42f}, 0, Vec2(.45f));
+  add("clock", WallClock(), {-.14f, 2.2f, kRoomBack});
+  add("bunting", Bunting(2.3f), {-1.15f, 2.98f, kRoomBack});
+  add("bunting by the door", Bunting(2), {3.1f, 2.98f, kRoomBack});
+  add("bunting over the sofa", Bunting(2.2f), {kRoomLeft, 2.2f, -4.5f}, kAgainstLeftWall.y);
+  add("cat", SleepingCat(), {-.75f, 0, -5.1f}, -40, Vec2(.7f));
+  add("sofa rug", RagRug({1.9f, 1}, kPeach), {-1.6f, 0, -4.4f}, 90);
+  add("table rug", RagRug({2.7f, 1.7f}, kMint), {1, 0, -3.9f});
+  add("corner plant", LeafyPlant(kLilac), {3.9f, 0, -4.7f}, 0, Vec2(.45f));
+  SaveModel(out, "Rooms/Belongings", room);
+});
+
+}  // namespace
+}  // namespace nayvo::bake

@@ -8,6 +8,7 @@
 #include "framework/persistence.h"
 #include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
+#include "game/hub/home/home.h"
 #include "services/consent/top_gdpr_tips.h"
 #include "services/tracking/dq.h"
 
@@ -69,6 +70,9 @@ void API::StartPlay(Action call) {
   });
 }
 
-void API::LoadHomeUi() {}
+void API::LoadHomeUi() {
+  if (Home::isAppointmentOpen > 0) return Home::Ins->AppiontmentBegin();
+  if (Home::isOpeningPlot) return Home::Ins->OpeningPlot();
+}
 
 }  // namespace nayvo

@@ -15,7 +15,8 @@ Prop LoveSeat() {
 
 Prop FloorLamp() {
   Prop lamp;
-  lamp += Lathe({{.16f, 0}, {.16f, .03f}, {.02f, .05f}, {.014f, .12f}, {.014f, 1.3f}}, 12, 0).Paint(0xe9b552).With(kBrass);
+  lamp +=
+      Lathe({{.16f, 0}, {.16f, .03f}, {.02f, .05f}, {.014f, .12f}, {.014f, 1.3f}}, 12, 0).Paint(0xe9b552).With(kBrass);
   lamp += Cone(.22f, .125f, .32f).At({0, 1.2f, 0}).Gradient(0xfff8d6, 1.2f, 0xffd68c, 1.55f).With(kLampLight);
   lamp += Ring(.22f, .011f, 20, 4).At({0, 1.2f, 0}).Paint(kCoral).With(kLampLight);
   lamp += Ring(.125f, .009f, 16, 4).At({0, 1.52f, 0}).Paint(kCoral).With(kLampLight);
@@ -27,16 +28,23 @@ Prop Sideboard() {
   board += Legs({.72f, .24f}, .2f).Paint(kWood);
   board += Box({.9f, .66f, .38f}, .02f).At({0, .51f, 0}).Paint(kWood);
   for (int i = 0; i < 3; ++i) {
-    board += Box({.8f, .17f, .03f}).At({0, .31f + .2f * i, -.19f}).Paint(i == 1 ? kCream : i == 0 ? Tint(0x7fd3c0) : kRose);
+    board += Box({.8f, .17f, .03f})
+                 .At({0, .31f + .2f * i, -.19f})
+                 .Paint(i == 1   ? kCream
+                        : i == 0 ? Tint(0x7fd3c0)
+                                 : kRose);
     board.AddPair(Ball(.02f, 6).At({.2f, .31f + .2f * i, -.215f}).Paint(kGold));
   }
-  board.Put(BookRow(5, 1), {-.02f, .84f, 0}).Put(Teddy(), {-.22f, .84f, -.02f});
+  board.Put(BookRow(5, 1), {-.34f, .84f, 0})
+      .Put(Teddy(), {.08f, .84f, -.04f}, Vec3(0), 1.2f)
+      .Put(Tulips(kCream), {.32f, .84f, 0}, Vec3(0), 1.15f);
   return board;
 }
 
 Prop WallClock() {
   Picture dial(128, 128, kWhite);
-  for (int hour = 0; hour < 12; ++hour) dial.Placed({Vec2(64), Vec2(1), 30.f * hour}, [&] { dial.Dot({0, -46}, hour % 3 ? 2 : 4, 0x5a3a55); });
+  for (int hour = 0; hour < 12; ++hour)
+    dial.Placed({Vec2(64), Vec2(1), 30.f * hour}, [&] { dial.Dot({0, -46}, hour % 3 ? 2 : 4, 0x5a3a55); });
   dial.Stroke("M 40 50 L 64 64 92 36", 6, 0x5a3a55);
   Prop clock;
   clock += Ring(.16f, .027f, 20, 6).Turn({90, 0, 0}).At({0, 0, -.03f}).Paint(kCoral).With(kWallPaint);
@@ -53,7 +61,9 @@ Prop Bunting(float length) {
     const Vec3 left = Sagging(from, to, .16f, (i + .1f) / kFlags);
     const Vec3 right = Sagging(from, to, .16f, (i + .9f) / kFlags);
     const Vec3 tip = (left + right) / 2.f - kUp * .19f;
-    bunting += Sheet(1, 1, [&](float u, float v) { return Lerp(Lerp(left, right, u), tip, v); }).Paint(Candy(i)).With(kWallPaint);
+    bunting += Sheet(1, 1, [&](float u, float v) { return Lerp(Lerp(left, right, u), tip, v); })
+                   .Paint(Candy(i))
+                   .With(kWallPaint);
   }
   bunting.EachShape([](Shape& shape) { shape.finish.occluded = false; });
   return bunting;
@@ -73,6 +83,20 @@ Prop SleepingCat() {
   bed += Ball(.011f, 5).At({-.09f, .18f, -.215f}).Paint(0xe85a68);
   bed += Rod({{.19f, .14f, .04f}, {.19f, .16f, -.11f}, {.06f, .16f, -.18f}}, .033f, 6).Paint(kCream);
   return bed;
+}
+
+Prop Easel() {
+  Prop easel;
+  easel.AddPair(Rod({{.3f, .02f, -.16f}, {.04f, 1.4f, .08f}}, .02f, 6).Paint(kWood));
+  easel += Rod({{0, .02f, .42f}, {0, 1.36f, .09f}}, .02f, 6).Paint(kWood);
+  easel += Box({.66f, .035f, .1f}).At({0, .66f, -.1f}).Paint(kWood);
+  Prop canvas;
+  canvas += Box({.58f, .58f, .03f}).Paint(kWhite);
+  canvas += Panel({.52f, .52f}).Wrap(CatPortrait()).At({0, 0, -.017f}).With(kWallPaint);
+  easel.Put(canvas, {0, .96f, -.04f}, {10, 0, 0});
+  for (int i = 0; i < 3; ++i)
+    easel += Cone(.06f, .065f, .11f, 8).At({.38f + .13f * i, 0, -.2f + .1f * (i % 2)}).Paint(Candy(i));
+  return easel;
 }
 
 Prop RagRug(Vec2 size, Tint stripe) {
@@ -96,15 +120,16 @@ const Recipe kBelongings("Rooms/Belongings", [](Output& out) {
   add("love seat", LoveSeat(), {1, 0, 1.08f}, 0, {1.7f, .9f});
   add("lamp", FloorLamp(), {-.12f, 0, 1.38f}, 0, Vec2(.4f));
   add("sideboard", Sideboard(), {-.88f, 0, 1.47f}, 0, {1, .5f});
-  add("plant", LeafyPlant(0xf5926c), {-.62f, 0, .42f}, 0, Vec2(.45f));
-  add("clock", WallClock(), {-.14f, 2.2f, kRoomBack});
+  add("plant", LeafyPlant(0xf5926c), {-.72f, 0, .2f}, 0, Vec2(.45f));
+  add("clock", WallClock(), {-.2f, 2.2f, kRoomBack});
   add("bunting", Bunting(2.3f), {-1.15f, 2.98f, kRoomBack});
   add("bunting by the door", Bunting(2), {3.1f, 2.98f, kRoomBack});
   add("bunting over the sofa", Bunting(2.2f), {kRoomLeft, 2.2f, -4.5f}, kAgainstLeftWall.y);
   add("cat", SleepingCat(), {-.75f, 0, -5.1f}, -40, Vec2(.7f));
   add("sofa rug", RagRug({1.9f, 1}, kPeach), {-1.6f, 0, -4.4f}, 90);
   add("table rug", RagRug({2.7f, 1.7f}, kMint), {1, 0, -3.9f});
-  add("corner plant", LeafyPlant(kLilac), {3.9f, 0, -4.7f}, 0, Vec2(.45f));
+  add("corner plant", LeafyPlant(kLilac), {4.9f, 0, -5.1f}, 0, Vec2(.45f));
+  add("easel", Easel(), {3.75f, 0, -4.75f}, -35, Vec2(.7f));
   SaveModel(out, "Rooms/Belongings", room);
 });
 

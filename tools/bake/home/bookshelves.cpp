@@ -14,12 +14,14 @@ Prop Carcass(float width, int gaps, Tint wood, Tint back) {
   Prop shelves;
   shelves.AddPair(Box({.04f, height, .32f}).At({width / 2, height / 2, 0}).Paint(wood));
   shelves += Panel({width, height}, .18f).At({0, height / 2, .14f}).Paint(back).With({.glow = .3f});
-  for (int i = 0; i <= gaps; ++i) shelves += Box({width + (i == gaps ? .1f : 0), .04f, .33f}).At({0, ShelfTop(i) - .02f, 0}).Paint(wood);
+  for (int i = 0; i <= gaps; ++i)
+    shelves += Box({width + (i == gaps ? .1f : 0), .04f, .33f}).At({0, ShelfTop(i) - .02f, 0}).Paint(wood);
   return shelves;
 }
 
 void AddCupboard(Prop& shelves, float width, Tint paint, Tint knob) {
-  shelves.AddPair(Box({width / 2 - .03f, kShelfGap - .05f, .03f}).At({width / 4 - .008f, ShelfTop(0) + .16f, -.15f}).Paint(paint));
+  shelves.AddPair(
+      Box({width / 2 - .03f, kShelfGap - .05f, .03f}).At({width / 4 - .008f, ShelfTop(0) + .16f, -.15f}).Paint(paint));
   shelves.AddPair(Ball(.022f, 6).At({.055f, ShelfTop(0) + .18f, -.175f}).Paint(knob));
 }
 
@@ -33,16 +35,19 @@ Prop LowShelf() {
 
 void FillTall(Prop& shelves, float width) {
   const float left = .03f - width / 2;
-  shelves.Put(BookRow(8, 0), {left, ShelfTop(3), -.05f}).Put(Tulips(kRose), {width * .3f, ShelfTop(3), -.05f}, Vec3(0), .75f);
+  shelves.Put(BookRow(8, 0), {left, ShelfTop(3), -.05f})
+      .Put(Tulips(kRose), {width * .3f, ShelfTop(3), -.05f}, Vec3(0), .75f);
   shelves.Put(BookRow(8, 2), {-left - .45f, ShelfTop(2), -.05f}).Put(Teddy(), {-width * .28f, ShelfTop(2), -.05f});
-  shelves.Put(BookRow(6, 4), {left, ShelfTop(1), -.05f}).Put(GiftBox(.18f, 0xffc94d), {width * .24f, ShelfTop(1), -.04f});
+  shelves.Put(BookRow(6, 4), {left, ShelfTop(1), -.05f})
+      .Put(GiftBox(.18f, 0xffc94d), {width * .24f, ShelfTop(1), -.04f});
 }
 
 Prop TallShelf() {
   Prop shelves = Carcass(.94f, 4, kWood, 0xffe6c4);
   AddCupboard(shelves, .94f, 0x7fd3c0, kWhite);
   FillTall(shelves, .94f);
-  shelves.Put(SmallPlant(kWhite), {-.25f, ShelfTop(4), 0}, Vec3(0), 1.2f).Put(TableLamp(kCoral), {.24f, ShelfTop(4), 0});
+  shelves.Put(SmallPlant(kWhite), {-.25f, ShelfTop(4), 0}, Vec3(0), 1.2f)
+      .Put(TableLamp(kCoral), {.24f, ShelfTop(4), 0});
   return shelves;
 }
 
@@ -53,7 +58,8 @@ Prop BookHouse() {
   Prop shelves = Carcass(kWidth, 5, kCream, 0xffc9d6);
   AddCupboard(shelves, kWidth, kLilac.Lighter(.2f), kGold);
   FillTall(shelves, kWidth);
-  shelves.Put(BookRow(10, 1), {-.03f, ShelfTop(4), -.05f}).Put(TableLamp(kTeal), {-.3f, ShelfTop(4), -.03f}, Vec3(0), .75f);
+  shelves.Put(BookRow(10, 1), {-.03f, ShelfTop(4), -.05f})
+      .Put(TableLamp(kTeal), {-.3f, ShelfTop(4), -.03f}, Vec3(0), .75f);
   shelves += Extrude({{-.58f, 0}, {.58f, 0}, {0, .48f}}, .3f).At({0, eaves, 0}).Paint(kCream);
   shelves.AddPair(Box({.88f, .06f, .4f}, .02f).Turn({0, 0, -39.6f}).At({.33f, eaves + .245f, 0}).Paint(0xff7fa8));
   shelves += Extrude(HeartOutline(.26f), .03f).At({0, eaves + .19f, -.15f}).Paint(0xffe07a).With(kGlowing);

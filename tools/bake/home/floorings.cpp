@@ -25,7 +25,8 @@ Picture Boards() {
 /// Calls `draw` at every corner of a square grid, those on the far edges included.
 void AtCorners(Picture& floor, int squares, const std::function<void(int parity)>& draw) {
   for (int row = 0; row <= squares; ++row) {
-    for (int column = 0; column <= squares; ++column) floor.Placed({Vec2(column, row) * kSide / float(squares)}, [&] { draw((row + column) % 2); });
+    for (int column = 0; column <= squares; ++column)
+      floor.Placed({Vec2(column, row) * kSide / float(squares)}, [&] { draw((row + column) % 2); });
   }
 }
 
@@ -58,11 +59,14 @@ Picture Marble() {
   Picture floor(kSide, kSide, 0xfbf1f0);
   AtCorners(floor, 2, [&](int) { floor.Fill("M 0 -128 L 128 0 0 128 -128 0 Z", 0xf9cfdc); });
   for (int i = 0; i < 16; ++i) {
-    floor.Placed({Vec2(i % 4, i / 4) * 128.f + 64.f, Vec2(.6f + .4f * Scatter(i)), 360 * Scatter(i + 9)},
-                 [&] { floor.Stroke("M -56 -8 Q -24 18 0 0 Q 22 -16 56 10 M 0 0 Q 10 14 8 30", 2, Tint(0xc9a9cf, .3f)); });
+    floor.Placed({Vec2(i % 4, i / 4) * 128.f + 64.f, Vec2(.6f + .4f * Scatter(i)), 360 * Scatter(i + 9)}, [&] {
+      floor.Stroke("M -56 -8 Q -24 18 0 0 Q 22 -16 56 10 M 0 0 Q 10 14 8 30", 2, Tint(0xc9a9cf, .3f));
+    });
   }
   AtCorners(floor, 2, [&](int) {
-    floor.Stroke("M 0 -128 L 128 0 0 128 -128 0 Z", 5, kGilt).Fill(StarOutline(40, 8, .55f), Vec2(0), kGilt).Dot(Vec2(0), 13, kCream);
+    floor.Stroke("M 0 -128 L 128 0 0 128 -128 0 Z", 5, kGilt)
+        .Fill(StarOutline(40, 8, .55f), Vec2(0), kGilt)
+        .Dot(Vec2(0), 13, kCream);
     floor.Fill(FlowerOutline(26, 4), Vec2(128), 0xd5c4f5).Dot(Vec2(128), 7, kGilt);
   });
   return floor;

@@ -25,7 +25,8 @@ Prop PineTable() {
 Prop PicnicTable() {
   Prop table;
   table += Legs({.5f, .5f}, kTop - .04f, .035f).Paint(kCream);
-  table += TableCloth(.52f, kTop, .42f).Project(pattern::Gingham(kCream, kTeal), Vec3(0), {.12f, 0, .12f}, {-.1f, .1f, .1f});
+  table +=
+      TableCloth(.52f, kTop, .42f).Project(pattern::Gingham(kCream, kTeal), Vec3(0), {.12f, 0, .12f}, {-.1f, .1f, .1f});
   LayForTwo(table, 0xffc94d);
   table.Put(Teapot(kCoral), {0, kTop, .2f}).Put(Mug(kCoral), {0, kTop, -.25f});
   SeatTwo(table, SpindleChair(kCream, kTeal.Lighter(.3f)), .84f);
@@ -64,7 +65,9 @@ Prop DinerTable() {
 
 Prop SweetheartTable() {
   Prop table;
-  table += Lathe({{.32f, 0}, {.26f, .06f}, {.04f, .1f}, {.13f, .3f}, {.03f, .5f}, {.2f, kTop - .05f}}, 16).Paint(kGold).With(kBrass);
+  table += Lathe({{.32f, 0}, {.26f, .06f}, {.04f, .1f}, {.13f, .3f}, {.03f, .5f}, {.2f, kTop - .05f}}, 16)
+               .Paint(kGold)
+               .With(kBrass);
   table += Slab(HeartOutline(1.24f), kTop - .02f, .05f).Paint(kGold).With(kBrass);
   table += Slab(HeartOutline(1.16f), kTop, .04f).Paint(0xffdbe6).With(kSatin);
   LayForTwo(table, kGold);

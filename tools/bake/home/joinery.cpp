@@ -17,7 +17,8 @@ Shape Legs(Vec2 span, float height, float radius, float splay) {
   for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 top = corner * span / 2.f;
     const Vec2 foot = top + corner * splay;
-    legs.Join(Sweep({{foot.x, 0, foot.y}, {top.x, height, top.y}}, Profile{{0, radius * .6f}, {1, radius}}, {.sides = 7, .steps = 2}));
+    legs.Join(Sweep({{foot.x, 0, foot.y}, {top.x, height, top.y}}, Profile{{0, radius * .6f}, {1, radius}},
+                    {.sides = 7, .steps = 2}));
   }
   return legs;
 }
@@ -25,7 +26,13 @@ Shape Legs(Vec2 span, float height, float radius, float splay) {
 Shape Disc(float radius, float height, float thickness) {
   const float bevel = thickness * .35f;
   const float bottom = height - thickness;
-  return Lathe({{0, bottom}, {radius - bevel, bottom}, {radius, bottom + bevel}, {radius, height - bevel}, {radius - bevel, height}, {radius - 3 * bevel, height}, {0, height}},
+  return Lathe({{0, bottom},
+                {radius - bevel, bottom},
+                {radius, bottom + bevel},
+                {radius, height - bevel},
+                {radius - bevel, height},
+                {radius - 3 * bevel, height},
+                {0, height}},
                radius > .25f ? 28 : 16, 0);
 }
 
@@ -64,15 +71,29 @@ Shape Pillow(float width) {
 
 Prop Pouf(float radius, float height, Tint cloth) {
   Prop pouf;
-  pouf += Lathe({{0, 0}, {radius, 0}, {radius * 1.08f, height * .5f}, {radius, height * 1.05f}, {radius * .3f, height * 1.03f}, {0, height * .9f}}, 16).Paint(cloth);
+  pouf += Lathe({{0, 0},
+                 {radius, 0},
+                 {radius * 1.08f, height * .5f},
+                 {radius, height * 1.05f},
+                 {radius * .3f, height * 1.03f},
+                 {0, height * .9f}},
+                16)
+              .Paint(cloth);
   pouf += Ball({.03f, .015f, .03f}, 6).At({0, height * .94f, 0}).Paint(kCream);
   return pouf;
 }
 
 Shape TableCloth(float radius, float height, float hem) {
-  return Lathe({{radius + .03f, hem}, {radius + .015f, (hem + height) / 2}, {radius, height - .02f}, {radius - .02f, height}, {radius - .08f, height}, {0, height}}, 48, 0)
+  return Lathe({{radius + .03f, hem},
+                {radius + .015f, (hem + height) / 2},
+                {radius, height - .02f},
+                {radius - .02f, height},
+                {radius - .08f, height},
+                {0, height}},
+               48, 0)
       .Warp([=](Vec3 p) {
-        const float fold = 1 + .05f * Ramp(height - .02f, height - .3f, p.y) * std::sin(12 * std::atan2(p.z, p.x + 1e-4f));
+        const float fold =
+            1 + .05f * Ramp(height - .02f, height - .3f, p.y) * std::sin(12 * std::atan2(p.z, p.x + 1e-4f));
         return Vec3(p.x * fold, p.y, p.z * fold);
       });
 }
@@ -80,11 +101,13 @@ Shape TableCloth(float radius, float height, float hem) {
 Prop Curtain(float width, float drop, Tint cloth, Tint tie) {
   constexpr float kTieAt = .68f;
   Prop curtain;
-  curtain += Sheet(20, 8, [=](float u, float v) {
-               const float spread = width * (.36f + .64f * Ramp(kTieAt, .1f, v) + .2f * Ramp(kTieAt, 1, v));
-               return Vec3((u - 1) * spread, -v * drop, .055f * spread / width * .5f * std::sin(u * kTurn * 4));
-             }).Each([=](Point& point) { point.colour = cloth.Lighter(.2f - .2f * std::sin(point.uv.x * kTurn * 4)).Rgb(); })
-                 .With({.glow = .4f, .castsShadow = false, .occluded = false, .twoSided = true});
+  curtain +=
+      Sheet(20, 8, [=](float u, float v) {
+        const float spread = width * (.36f + .64f * Ramp(kTieAt, .1f, v) + .2f * Ramp(kTieAt, 1, v));
+        return Vec3((u - 1) * spread, -v * drop, .055f * spread / width * .5f * std::sin(u * kTurn * 4));
+      }).Each([=](Point& point) {
+          point.colour = cloth.Lighter(.2f - .2f * std::sin(point.uv.x * kTurn * 4)).Rgb();
+        }).With({.glow = .4f, .castsShadow = false, .occluded = false, .twoSided = true});
   curtain += Ring(width * .2f, .018f, 12, 5).Scale({1, 1.5f, .6f}).At({-width * .18f, -drop * kTieAt, 0}).Paint(tie);
   return curtain;
 }

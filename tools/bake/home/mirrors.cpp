@@ -44,7 +44,8 @@ Prop Vanity() {
   vanity.AddPair(Box({.42f, .13f, .03f}).At({.23f, .62f, -.18f}).Paint(kCream));
   vanity.AddPair(Ball(.02f, 6).At({.23f, .62f, -.205f}).Paint(kGold));
   vanity.Put(Glass(OvalOutline(Vec2(.36f), 32), Vec2(.72f), 0xffc2d4, .11f), {0, 1.2f, .2f});
-  for (int i = 0; i < 12; ++i) vanity += Ball(.04f, 7).At({.415f, 0, 0}).Turn({0, 0, 30 * i}).At({0, 1.2f, .15f}).Paint(0xfff3b8).With(kGlowing);
+  for (int i = 0; i < 12; ++i)
+    vanity += Ball(.04f, 7).At({.415f, 0, 0}).Turn({0, 0, 30 * i}).At({0, 1.2f, .15f}).Paint(0xfff3b8).With(kGlowing);
   vanity.Put(Tulips(kLilac), {-.38f, .72f, -.04f}, Vec3(0), .75f).Put(GiftBox(.1f, kTeal), {.36f, .72f, -.06f});
   vanity.Put(Pouf(.17f, .34f, kLilac), {0, 0, -.06f});
   return vanity;
@@ -55,10 +56,15 @@ Prop RoyalMirror() {
   Prop mirror;
   mirror += Box({1.04f, .1f, .46f}, .025f).At({0, .05f, .04f}).Paint(kCream);
   mirror.Put(Glass(ArchOutline(size), size, kGold, .08f), {0, 1.03f, .14f});
-  for (int i = 0; i <= 8; ++i) mirror += Ball(.032f, 6).At({.41f, 0, 0}).Turn({0, 0, 22.5f * i}).At({0, 1.52f, .1f}).Paint(kCream).With(kBrass);
-  mirror += Extrude({{-.16f, 0}, {.16f, 0}, {.22f, .2f}, {.09f, .11f}, {0, .26f}, {-.09f, .11f}, {-.22f, .2f}}, .05f).At({0, 1.95f, .14f}).Paint(kGold).With(kBrass);
+  for (int i = 0; i <= 8; ++i)
+    mirror += Ball(.032f, 6).At({.41f, 0, 0}).Turn({0, 0, 22.5f * i}).At({0, 1.52f, .1f}).Paint(kCream).With(kBrass);
+  mirror += Extrude({{-.16f, 0}, {.16f, 0}, {.22f, .2f}, {.09f, .11f}, {0, .26f}, {-.09f, .11f}, {-.22f, .2f}}, .05f)
+                .At({0, 1.95f, .14f})
+                .Paint(kGold)
+                .With(kBrass);
   mirror += Extrude(HeartOutline(.1f), .03f).At({0, 2.03f, .105f}).Paint(0xff5f8d).With(kGlossy);
-  for (const Shape& part : Curtain(.36f, 1.85f, 0xff9fbf, kGold).shapes) mirror.AddPair(part.Copy().At({.62f, 1.96f, .2f}));
+  for (const Shape& part : Curtain(.36f, 1.85f, 0xff9fbf, kGold).shapes)
+    mirror.AddPair(part.Copy().At({.62f, 1.96f, .2f}));
   for (float x : {-.42f, .42f}) mirror.Put(Tulips(kCream), {x, .1f, -.08f}, Vec3(0), 1.2f);
   return mirror;
 }

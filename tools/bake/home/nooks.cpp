@@ -7,8 +7,10 @@ namespace {
 const PieceStyle kNookStyle{.footprint = {1.3f, 1.2f}};
 
 Prop BeanBag() {
+  using namespace sd;
   const Field bag = [](Vec3 p) {
-    const float body = Union(Ellipsoid(p, {0, .2f, 0}, {.52f, .27f, .52f}), Ellipsoid(p, {0, .46f, .24f}, {.38f, .36f, .25f}), .18f);
+    const float body =
+        Union(Ellipsoid(p, {0, .2f, 0}, {.52f, .27f, .52f}), Ellipsoid(p, {0, .46f, .24f}, {.38f, .36f, .25f}), .18f);
     return Intersect(Subtract(body, Ellipsoid(p, {0, .56f, -.12f}, {.3f, .24f, .3f}), .14f), -p.y, .04f);
   };
   Prop nook;
@@ -25,14 +27,18 @@ Prop HangingChair() {
   // The shell is spun about the depth axis, so that its opening is a clean oval.
   const auto shell = [=](float u, float v) {
     const float angle = v * kPi * .6f;
-    return centre + Vec3(-std::sin(angle) * std::sin(u * kTurn), std::sin(angle) * std::cos(u * kTurn), std::cos(angle)) * radii;
+    return centre +
+           Vec3(-std::sin(angle) * std::sin(u * kTurn), std::sin(angle) * std::cos(u * kTurn), std::cos(angle)) * radii;
   };
   Prop nook;
-  nook += Sheet(20, 8, shell).Wrap(pattern::Argyle(0xf7d9a8, 0xedc084, kCream), {14, 5}).With({.glow = .25f, .twoSided = true});
+  nook += Sheet(20, 8, shell)
+              .Wrap(pattern::Argyle(0xf7d9a8, 0xedc084, kCream), {14, 5})
+              .With({.glow = .25f, .twoSided = true});
   std::vector<Vec3> rim;
   for (int i = 0; i <= 20; ++i) rim.push_back(shell(i / 20.f, 1));
   nook += Sweep(rim, Profile(.035f), {.sides = 6, .steps = 30}).Paint(kCream);
-  for (int i = 0; i < 10; ++i) nook += Ball(.03f, 6).At(shell(i * .06f - .27f, 1) - kForward * .04f).Paint(0xffe98c).With(kGlowing);
+  for (int i = 0; i < 10; ++i)
+    nook += Ball(.03f, 6).At(shell(i * .06f - .27f, 1) - kForward * .04f).Paint(0xffe98c).With(kGlowing);
   nook += Disc(.5f, .05f).Paint(kCream);
   nook += Rod({{0, .03f, .4f}, {0, .8f, .58f}, {0, 1.7f, .45f}, {0, 2.02f, -.05f}}, .035f).Paint(kCream).With(kSatin);
   nook += Rod({{0, 2.02f, -.05f}, {0, 1.68f, -.05f}}, .012f, 5).Paint(kGold);

@@ -15,7 +15,9 @@ Prop Framed(const Outline& outline, Vec2 size, Tint frame, const Picture& pictur
   return framed;
 }
 
-Prop Oblong(Vec2 size, Tint frame, const Picture& picture) { return Framed(RoundedOutline(size, .012f), size, frame, picture); }
+Prop Oblong(Vec2 size, Tint frame, const Picture& picture) {
+  return Framed(RoundedOutline(size, .012f), size, frame, picture);
+}
 
 Prop Snapshots() {
   const Picture pictures[] = {SeaView(), CouplePortrait(), CatPortrait(), HeartPrint(), MeadowView(), SunsetView()};
@@ -51,8 +53,11 @@ Prop HallOfLove() {
   wall.Put(Framed(ArchOutline({.22f, .3f}), {.22f, .3f}, kGold, SunsetView()), {-.44f, -.12f, 0});
   wall.Put(FairyLights({-.65f, .72f, -.03f}, {.65f, .72f, -.03f}, .12f, 9));
   wall += Box({1.2f, .04f, .18f}).At({0, -.5f, -.09f}).Paint(kCream);
-  wall.Put(Candle(.05f), {-.2f, -.48f, -.09f}).Put(SmallPlant(kRose), {.48f, -.48f, -.1f}, Vec3(0), .85f).Put(GiftBox(.11f, kLilac), {.14f, -.48f, -.09f});
-  for (int i = 0; i < 3; ++i) wall.Put(Blossom(.06f, i % 2 ? kWhite : kRose), {.3f + .075f * i, .47f - .05f * i * i * .6f, -.06f - .004f * i});
+  wall.Put(Candle(.05f), {-.2f, -.48f, -.09f})
+      .Put(SmallPlant(kRose), {.48f, -.48f, -.1f}, Vec3(0), .85f)
+      .Put(GiftBox(.11f, kLilac), {.14f, -.48f, -.09f});
+  for (int i = 0; i < 3; ++i)
+    wall.Put(Blossom(.06f, i % 2 ? kWhite : kRose), {.3f + .075f * i, .47f - .05f * i * i * .6f, -.06f - .004f * i});
   return wall;
 }
 

@@ -14,7 +14,8 @@ Shape WallFace(Vec3 from, Vec3 to) {
   const float length = glm::distance(from, to);
   // The cuts crowd towards the edges, where the shading changes.
   const auto eased = [](float t) { return Ramp(0, 1, t); };
-  Shape face = Sheet(10, 8, [&](float u, float v) { return Lerp(from, to, eased(u)) + kUp * kRoomHeight * (1 - eased(v)); });
+  Shape face =
+      Sheet(10, 8, [&](float u, float v) { return Lerp(from, to, eased(u)) + kUp * kRoomHeight * (1 - eased(v)); });
   face.Each([&](Point& point) {
     const float along = glm::distance(Vec3(point.position.x, 0, point.position.z), from);
     point.normal = glm::cross(kUp, (to - from) / length);
@@ -33,7 +34,7 @@ Prop WallWork(Vec3 from, Vec3 to) {
   flat += Block({length, .13f, .05f}).At({0, .065f, 0});
   flat += Block({length, .07f, .09f}).At({0, kRoomHeight - .035f, 0});
   // The body has no inner side: the paper would only hide it.
-  flat += Block({length + 2 * kWallThickness, kRoomHeight + .25f, kWallThickness})
+  flat += Block({length, kRoomHeight + .25f, kWallThickness})
               .Trim([](Vec3 centre) { return centre.z < -kWallThickness * .49f; })
               .At({0, kRoomHeight / 2 - .125f, kWallThickness / 2});
   flat.EachShape([](Shape& shape) { shape.Paint(kCream).With(kWallPaint).finish.occluded = false; });

@@ -14,9 +14,12 @@ Prop SpindleChair(Tint wood, Tint cushion) {
   chair += Legs({.28f, .28f}, .41f, .022f).Paint(wood);
   chair += Box({.39f, .035f, .39f}, .014f).At({0, .42f, 0}).Paint(wood);
   chair += Disc(.17f, .485f, .05f).Paint(cushion);
-  chair += Sweep({{-.17f, .42f, .16f}, {-.18f, .75f, .2f}, {0, .92f, .22f}, {.18f, .75f, .2f}, {.17f, .42f, .16f}}, Profile(.02f), {.sides = 6, .steps = 12}).Paint(wood);
+  chair += Sweep({{-.17f, .42f, .16f}, {-.18f, .75f, .2f}, {0, .92f, .22f}, {.18f, .75f, .2f}, {.17f, .42f, .16f}},
+                 Profile(.02f), {.sides = 6, .steps = 12})
+               .Paint(wood);
   for (float x : {-.08f, 0.f, .08f}) {
-    chair += Sweep({{x, .42f, .165f}, {x, .9f - x * x * 4, .218f}}, Profile(.011f), {.sides = 5, .steps = 1}).Paint(wood);
+    chair +=
+        Sweep({{x, .42f, .165f}, {x, .9f - x * x * 4, .218f}}, Profile(.011f), {.sides = 5, .steps = 1}).Paint(wood);
   }
   return chair;
 }
@@ -43,7 +46,8 @@ Prop Settee(int seats, Tint cloth) {
     const float x = (i + .5f) * kSeat - width / 2;
     sofa += Box({kSeat, .14f, .58f}, .06f, .02f).At({x, .385f, -.08f}).Paint(cushion);
     sofa += Box({kSeat - .02f, .42f, .14f}, .065f, .025f).Turn({12, 0, 0}).At({x, .66f, .15f}).Paint(cushion);
-    for (float side : {-.12f, .12f}) sofa += Ball({.017f, .017f, .01f}, 6).At({x + side, .69f, .063f}).Paint(cloth.Darker(.25f));
+    for (float side : {-.12f, .12f})
+      sofa += Ball({.017f, .017f, .01f}, 6).At({x + side, .69f, .063f}).Paint(cloth.Darker(.25f));
   }
   for (Shape& shape : sofa.shapes) {
     if (shape.indices.size() > 3 * 400) shape = Simplify(shape, 280);

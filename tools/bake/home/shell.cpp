@@ -17,7 +17,8 @@ Prop Floor() {
                .At(kMiddle)
                .Project(BareSurface(), Vec3(0), kRight * kTileSide, kForward * kTileSide)
                .Each([](Point& point) {
-                 point.openness = 1 - .35f * Ramp(.7f, 0, std::min(point.position.x - kRoomLeft, kRoomBack - point.position.z));
+                 point.openness =
+                     1 - .35f * Ramp(.7f, 0, std::min(point.position.x - kRoomLeft, kRoomBack - point.position.z));
                })
                .With({.rim = 0, .castsShadow = false});
   floor += Block({kSize.x, kThickness, kSize.y})

@@ -15,7 +15,10 @@ Prop Futon() {
   sofa.AddPair(Box({.07f, .04f, .7f}).At({.88f, .55f, 0}).Paint(kWood));
   for (float z : {-.27f, 0.f, .27f}) sofa.AddPair(Block({.035f, .3f, .05f}).At({.87f, .39f, z}).Paint(kWood));
   sofa += Simplify(Box({1.66f, .16f, .68f}, .07f, .015f), 400).At({0, .35f, -.03f}).Paint(kDenim.Lighter(.25f));
-  sofa += Simplify(Box({1.66f, .5f, .15f}, .07f, .015f), 400).Turn({14, 0, 0}).At({0, .62f, .28f}).Paint(kDenim.Lighter(.25f));
+  sofa += Simplify(Box({1.66f, .5f, .15f}, .07f, .015f), 400)
+              .Turn({14, 0, 0})
+              .At({0, .62f, .28f})
+              .Paint(kDenim.Lighter(.25f));
   sofa += Pillow(.36f).Wrap(pattern::Stripes(kCream, kCoral), {1, 4}).Turn(kLeaningRight).At({.56f, .59f, .08f});
   return sofa;
 }
@@ -39,9 +42,17 @@ Prop ChannelSofa() {
     sofa += Rod({{x, .36f, .27f}, {x * 1.04f, .92f - .008f * i * i, .33f}}, .115f, 8).Paint(kVelvet);
   }
   sofa.AddPair(Box({.16f, .3f, .7f}, .03f).At({.9f, .42f, 0}).Paint(kVelvet));
-  sofa.AddPair(Disc(.125f, .38f, .76f * .2f).At({0, -.304f, 0}).Scale({1, 5, 1}).Turn({90, 0, 0}).At({.93f, .58f, 0}).Paint(kVelvet));
+  sofa.AddPair(Disc(.125f, .38f, .76f * .2f)
+                   .At({0, -.304f, 0})
+                   .Scale({1, 5, 1})
+                   .Turn({90, 0, 0})
+                   .At({.93f, .58f, 0})
+                   .Paint(kVelvet));
   sofa.AddPair(Ball({.04f, .04f, .02f}, 8).At({.93f, .58f, -.38f}).Paint(kCream));
-  sofa += Pillow(.38f).Wrap(pattern::Daisies(kNavy.Lighter(.15f), kWhite, kGold), {2, 2}).Turn(kLeaningRight).At({.58f, .63f, .03f});
+  sofa += Pillow(.38f)
+              .Wrap(pattern::Daisies(kNavy.Lighter(.15f), kWhite, kGold), {2, 2})
+              .Turn(kLeaningRight)
+              .At({.58f, .63f, .03f});
   sofa += Pillow(.36f).Paint(kTeal).Turn(kLeaningLeft).At({-.58f, .62f, .03f});
   sofa.Put(Teddy(), {-.2f, .46f, 0}, {0, -10, 0}, 1.3f);
   return sofa;

@@ -52,13 +52,16 @@ Prop PlayTable() {
 
 Prop MarketStall() {
   Prop stand;
-  stand += Box({1.1f, .66f, .56f}, .02f).At({0, .33f, 0}).Project(pattern::Bars(kMint, kCream, .5f), Vec3(0), {.2f, 0, .2f}, kUp);
+  stand += Box({1.1f, .66f, .56f}, .02f)
+               .At({0, .33f, 0})
+               .Project(pattern::Bars(kMint, kCream, .5f), Vec3(0), {.2f, 0, .2f}, kUp);
   stand += Box({1.22f, .05f, .68f}).At({0, .68f, 0}).Paint(kWood);
   stand += Extrude(StarOutline(.16f), .03f).At({0, .36f, -.29f}).Paint(kGold).With(kBrass);
   stand.AddPair(Block({.045f, 1.1f, .045f}).At({.55f, 1.22f, .22f}).Paint(kWood));
   stand.Put(Awning(1.3f, kCoral), {0, 1.62f, 0});
   Stock(stand, .705f);
-  stand.Put(GiftBox(.24f, kCoral), {.74f, 0, -.14f}, {0, 20, 0}).Put(GiftBox(.18f, kDenim), {-.72f, 0, -.2f}, {0, -15, 0});
+  stand.Put(GiftBox(.24f, kCoral), {.74f, 0, -.14f}, {0, 20, 0})
+      .Put(GiftBox(.18f, kDenim), {-.72f, 0, -.2f}, {0, -15, 0});
   return stand;
 }
 
@@ -76,10 +79,14 @@ Prop TreasureCart() {
   cart += Box({1.2f, .44f, .6f}, .03f).At({0, .52f, 0}).Paint(kLilac.Lighter(.2f)).With(kSatin);
   cart += Box({1.32f, .05f, .72f}).At({0, .76f, 0}).Paint(kCream);
   cart += Extrude(HeartOutline(.24f), .03f).At({0, .54f, -.31f}).Paint(0xff6f8d).With(kGlossy);
-  for (Vec2 at : {Vec2(-.44f, -.35f), Vec2(.44f, -.35f), Vec2(-.44f, .35f), Vec2(.44f, .35f)}) cart.Put(Wheel(), {at.x, .295f, at.y});
+  for (Vec2 at : {Vec2(-.44f, -.35f), Vec2(.44f, -.35f), Vec2(-.44f, .35f), Vec2(.44f, .35f)})
+    cart.Put(Wheel(), {at.x, .295f, at.y});
   cart += Legs({1.1f, .5f}, .92f, .02f, 0).At({0, .78f, 0}).Paint(kGold).With(kBrass);
-  cart += Lathe({{.5f, 0}, {.52f, .1f}, {.3f, .28f}, {.06f, .36f}, {0, .46f}}, 24).Wrap(pattern::Bars(kCream, 0xff8fb8, .5f), {6, 1})
-              .Scale({1.6f, 1, 1}).At({0, 1.62f, 0}).With({.glow = .25f, .occluded = false, .twoSided = true});
+  cart += Lathe({{.5f, 0}, {.52f, .1f}, {.3f, .28f}, {.06f, .36f}, {0, .46f}}, 24)
+              .Wrap(pattern::Bars(kCream, 0xff8fb8, .5f), {6, 1})
+              .Scale({1.6f, 1, 1})
+              .At({0, 1.62f, 0})
+              .With({.glow = .25f, .occluded = false, .twoSided = true});
   cart += Extrude(StarOutline(.1f), .04f).At({0, 2.14f, 0}).Paint(kGold).With(kBrass);
   cart.Put(FairyLights({-.55f, 1.58f, -.28f}, {.55f, 1.58f, -.28f}, .14f, 7));
   Stock(cart, .785f);

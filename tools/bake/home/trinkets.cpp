@@ -37,7 +37,9 @@ Prop Teapot(Tint glaze) {
   Prop pot;
   pot += Ball({.095f, .078f, .095f}, 12).At({0, .07f, 0}).Paint(glaze).With(kGlossy);
   pot += Ball(.02f, 6).At({0, .16f, 0}).Paint(kCream);
-  pot += Sweep({{.07f, .05f, 0}, {.12f, .08f, 0}, {.15f, .14f, 0}}, Profile{{0, .025f}, {1, .011f}}, {.sides = 6, .steps = 4}).Paint(glaze);
+  pot += Sweep({{.07f, .05f, 0}, {.12f, .08f, 0}, {.15f, .14f, 0}}, Profile{{0, .025f}, {1, .011f}},
+               {.sides = 6, .steps = 4})
+             .Paint(glaze);
   pot += Ring(.045f, .01f, 10, 4).Turn({90, 0, 0}).At({-.1f, .08f, 0}).Paint(kCream);
   return pot;
 }
@@ -55,7 +57,9 @@ Prop Tulips(Tint glaze) {
 
 Prop Candle(float height) {
   Prop candle;
-  candle += Lathe({{.045f, 0}, {.01f, .025f}, {.01f, height - .02f}, {.03f, height}, {0, height}}, 8, 0).Paint(kGold).With(kBrass);
+  candle += Lathe({{.045f, 0}, {.01f, .025f}, {.01f, height - .02f}, {.03f, height}, {0, height}}, 8, 0)
+                .Paint(kGold)
+                .With(kBrass);
   candle += Cone(.014f, .012f, .11f, 6).At({0, height, 0}).Paint(kCream).With(kLampLight);
   candle += Ball({.013f, .026f, .013f}, 6).At({0, height + .135f, 0}).Paint(0xffc247).With(kGlowing);
   return candle;
@@ -74,14 +78,16 @@ Prop FruitBowl() {
   Prop bowl;
   bowl += Lathe({{.05f, 0}, {.12f, .03f}, {.15f, .08f}, {.135f, .08f}, {0, .04f}}, 14, 0).Paint(kDenim).With(kGlossy);
   constexpr unsigned kFruits[] = {0xf5575f, 0xffab2e, 0xa4d955, 0xffd84a};
-  for (int i = 0; i < 4; ++i) bowl += Ball(.048f, 8).At(Outwards(i) * .062f + kUp * (.09f + .008f * i)).Paint(kFruits[i]).With(kSatin);
+  for (int i = 0; i < 4; ++i)
+    bowl += Ball(.048f, 8).At(Outwards(i) * .062f + kUp * (.09f + .008f * i)).Paint(kFruits[i]).With(kSatin);
   return bowl;
 }
 
 Prop GiftBox(float size, Tint paper) {
   Prop gift;
   gift += Box(Vec3(size), size * .08f).At({0, size / 2, 0}).Paint(paper);
-  for (int turn : {0, 90}) gift += Block(Vec3(.2f, 1.02f, 1.02f) * size).Turn({0, turn, 0}).At({0, size / 2, 0}).Paint(kCream);
+  for (int turn : {0, 90})
+    gift += Block(Vec3(.2f, 1.02f, 1.02f) * size).Turn({0, turn, 0}).At({0, size / 2, 0}).Paint(kCream);
   gift.AddPair(Ball(Vec3(.2f, .12f, .1f) * size, 6).Turn({0, 0, 25}).At(Vec3(.17f, 1.1f, 0) * size).Paint(kCream));
   return gift;
 }
@@ -91,7 +97,8 @@ Prop Teddy() {
   Prop bear;
   bear += Ball(.07f, 8).At({0, .07f, 0}).Paint(kFur);
   bear += Ball(.062f, 10).At({0, .18f, -.01f}).Paint(kFur);
-  for (Vec3 at : {Vec3(.047f, .235f, 0), Vec3(.055f, .027f, -.06f), Vec3(.07f, .1f, -.025f)}) bear.AddPair(Ball(.027f, 6).At(at).Paint(kFur));
+  for (Vec3 at : {Vec3(.047f, .235f, 0), Vec3(.055f, .027f, -.06f), Vec3(.07f, .1f, -.025f)})
+    bear.AddPair(Ball(.027f, 6).At(at).Paint(kFur));
   bear += Ball(.026f, 6).At({0, .165f, -.06f}).Paint(kCream);
   bear.AddPair(Ball(.008f, 4).At({.026f, .195f, -.066f}).Paint(kInk));
   return bear;
@@ -114,7 +121,8 @@ Prop LeafyPlant(Tint pot) {
     const Vec3 base = root + out * (.13f - i * .008f) + kUp * (.14f + i * .045f);
     const float reach = .3f - i * .016f;
     plant += Stem({root, Lerp(root, base, .6f) - out * .02f, base}, .008f);
-    plant += Leaf({base - kUp * .01f, base + out * reach * .45f + kUp * (.11f + i * .006f), base + out * reach + kUp * (.08f + i * .025f)},
+    plant += Leaf({base - kUp * .01f, base + out * reach * .45f + kUp * (.11f + i * .006f),
+                   base + out * reach + kUp * (.08f + i * .025f)},
                   .085f, i % 2 ? kLeaf : Tint(0x6ccb72));
   }
   return plant;
@@ -126,7 +134,9 @@ Prop SmallPlant(Tint pot) {
   const Vec3 root(0, .11f, 0);
   for (int i = 0; i < 6; ++i) {
     const Vec3 out = Outwards(i);
-    plant += Leaf({root, root + out * .06f + kUp * (.1f + i * .01f), root + out * (.19f - i * .02f) + kUp * (.07f + i * .034f)}, .036f, 0x62bf6e);
+    plant += Leaf(
+        {root, root + out * .06f + kUp * (.1f + i * .01f), root + out * (.19f - i * .02f) + kUp * (.07f + i * .034f)},
+        .036f, 0x62bf6e);
   }
   return plant;
 }
@@ -157,10 +167,13 @@ Prop BookPile(int count, int seed) {
 
 Prop Blossom(float radius, Tint petals) {
   Prop flower;
-  flower += Sheet(15, 1, [=](float u, float v) {
-              const float reach = radius * v * (.85f + .2f * std::cos(5 * u * kTurn));
-              return Vec3(-reach * std::sin(u * kTurn), reach * std::cos(u * kTurn), 0);
-            }).Paint(petals).With({.glow = .45f, .occluded = false, .twoSided = true});
+  flower += Sheet(15, 1,
+                  [=](float u, float v) {
+                    const float reach = radius * v * (.85f + .2f * std::cos(5 * u * kTurn));
+                    return Vec3(-reach * std::sin(u * kTurn), reach * std::cos(u * kTurn), 0);
+                  })
+                .Paint(petals)
+                .With({.glow = .45f, .occluded = false, .twoSided = true});
   flower += Ball(radius * .3f, 5).Paint(kGold).With(kLampLight);
   return flower;
 }

@@ -11,14 +11,16 @@ constexpr float kRail = 750;
 /// Draws a motif in staggered rows, running over both edges so that strips join.
 void Strew(Picture& paper, Vec2 spacing, const std::function<void(int row)>& draw) {
   for (int row = 0; row * spacing.y < kRail + spacing.y; ++row) {
-    for (float x = row % 2 * -spacing.x / 2; x <= kWidth + spacing.x / 2; x += spacing.x) paper.Placed({{x, row * spacing.y}}, [&] { draw(row); });
+    for (float x = row % 2 * -spacing.x / 2; x <= kWidth + spacing.x / 2; x += spacing.x)
+      paper.Placed({{x, row * spacing.y}}, [&] { draw(row); });
   }
 }
 
 void Wainscot(Picture& paper, Tint paint) { paper.Rectangle({0, kRail}, {kWidth, kHeight - kRail}, paint); }
 
 void Rail(Picture& paper) {
-  paper.Rectangle({0, kRail + 8}, {kWidth, 14}, {Tint(0xb98a8a, .35f), {0, kRail + 8}, Tint(0xb98a8a, 0), {0, kRail + 22}});
+  paper.Rectangle({0, kRail + 8}, {kWidth, 14},
+                  {Tint(0xb98a8a, .35f), {0, kRail + 8}, Tint(0xb98a8a, 0), {0, kRail + 22}});
   paper.Rectangle({0, kRail - 8}, {kWidth, 16}, kWhite);
 }
 
@@ -59,13 +61,17 @@ Picture Daydream() {
   Picture paper(kWidth, kHeight);
   paper.Wash({0xa9d3fa, {0, 0}, 0xe2ecff, {0, kRail}});
   Strew(paper, {256, 120}, [&](int) {
-    paper.Dot({-24, 4}, 16, kWhite).Dot({0, -7}, 24, kWhite).Dot({26, 3}, 17, kWhite).Rectangle({-24, 4}, {50, 16}, kWhite);
+    paper.Dot({-24, 4}, 16, kWhite)
+        .Dot({0, -7}, 24, kWhite)
+        .Dot({26, 3}, 17, kWhite)
+        .Rectangle({-24, 4}, {50, 16}, kWhite);
     paper.Fill(StarOutline(12), {128, 0}, 0xfff0a8).Dot({78, 44}, 3, kWhite).Dot({-70, -40}, 3, kWhite);
   });
   Wainscot(paper, 0xffd0de);
   for (int row = 7; row >= 0; --row) {
     for (float x = row % 2 * -32; x <= kWidth + 32; x += 64) {
-      paper.Dot({x, kRail + 30 + row * 34}, 33, kCream).Dot({x, kRail + 27 + row * 34}, 32, row % 2 ? 0xffd0de : 0xffdfe8);
+      paper.Dot({x, kRail + 30 + row * 34}, 33, kCream)
+          .Dot({x, kRail + 27 + row * 34}, 32, row % 2 ? 0xffd0de : 0xffdfe8);
     }
   }
   Rail(paper);
@@ -77,11 +83,14 @@ Picture RoseTrellis() {
   Picture paper(kWidth, kHeight, 0xffe0ea);
   Strew(paper, {kWidth / 3, 110}, [&](int) {
     paper.Stroke("M 0 -110 C 0 -55 85.3 -55 85.3 0 C 85.3 55 0 55 0 110", 3.5f, kGilt).Dot({85.3f, 0}, 6, kCream);
-    paper.Oval({-19, 12}, {14, 7}, 0x9fd6ac).Oval({19, 12}, {14, 7}, 0x9fd6ac).Fill(FlowerOutline(22, 6), {0, 0}, 0xff9fbf);
+    paper.Oval({-19, 12}, {14, 7}, 0x9fd6ac)
+        .Oval({19, 12}, {14, 7}, 0x9fd6ac)
+        .Fill(FlowerOutline(22, 6), {0, 0}, 0xff9fbf);
     paper.Fill(FlowerOutline(13, 5), {0, 0}, 0xffc2d4).Dot({0, 0}, 5, 0xff7fa8);
   });
   paper.Rectangle({0, 0}, {kWidth, 60}, kCream);
-  for (float x = 0; x <= kWidth; x += 64) paper.Dot({x, 58}, 32, kGilt).Dot({x, 54}, 32, kCream).Fill(HeartOutline(16), {x, 62}, kGilt);
+  for (float x = 0; x <= kWidth; x += 64)
+    paper.Dot({x, 58}, 32, kGilt).Dot({x, 54}, 32, kCream).Fill(HeartOutline(16), {x, 62}, kGilt);
   Wainscot(paper, 0xfffaf6);
   Panels(paper, kGilt, 0xf3e9ff);
   for (float x = 85.5f; x < kWidth; x += kWidth / 3) paper.Fill(StarOutline(22, 4, .4f), {x, kRail + 122}, kGilt);
@@ -93,7 +102,9 @@ void SaveWallpaper(Output& out, const std::string& name, const Picture& paper) {
   SavePicture(out, "Entities/Wall/" + name, paper);
   Prop swatch;
   swatch += Box({1.08f, 1.28f, .08f}, .03f).Paint(kWhite);
-  swatch += Pane(RoundedOutline({1, 1.2f}, .02f), {1, 1.2f}, paper, .7f).Project(paper, {0, .44f, 0}, kRight * 1.05f, kUp * 2.1f).At({0, 0, -.04f});
+  swatch += Pane(RoundedOutline({1, 1.2f}, .02f), {1, 1.2f}, paper, .7f)
+                .Project(paper, {0, .44f, 0}, kRight * 1.05f, kUp * 2.1f)
+                .At({0, 0, -.04f});
   SavePieceIcon(out, name, swatch, {.yaw = -22, .pitch = 8});
 }
 

@@ -22,7 +22,9 @@ void AddBar(Prop& window, Vec2 at, Vec2 size, Tint frame, float degrees = 0) {
 
 void AddCurtains(Prop& window, Vec2 corner, float drop, Tint cloth, Tint rail, Tint tie) {
   for (const Shape& part : Curtain(.38f, drop, cloth, tie).shapes) window.AddPair(part.Copy().At({corner, -.19f}));
-  window += Rod({{-corner.x - .05f, corner.y, -.19f}, {corner.x + .05f, corner.y, -.19f}}, .018f, 6).Paint(rail).With(kWoodwork);
+  window += Rod({{-corner.x - .05f, corner.y, -.19f}, {corner.x + .05f, corner.y, -.19f}}, .018f, 6)
+                .Paint(rail)
+                .With(kWoodwork);
   window.AddPair(Ball(.042f, 8).At({corner.x + .08f, corner.y, -.19f}).Paint(rail).With(kWoodwork));
 }
 
@@ -31,7 +33,8 @@ void AddScallops(Prop& window, float width, float top, Vec2 tab, Tint first, Tin
   const int count = static_cast<int>(std::lround(width / tab.x));
   for (int i = 0; i < count; ++i) {
     const Vec3 at((i + .5f - count / 2.f) * tab.x, top - tab.y / 2, -.24f);
-    window += Extrude(ArchOutline(tab), .02f, .004f).Turn({0, 0, 180}).At(at).Paint(i % 2 ? second : first).With(kWoodwork);
+    window +=
+        Extrude(ArchOutline(tab), .02f, .004f).Turn({0, 0, 180}).At(at).Paint(i % 2 ? second : first).With(kWoodwork);
   }
 }
 
@@ -49,7 +52,8 @@ Prop ShutteredWindow() {
   Prop window = Casement(RoundedOutline(size, .01f), size, MeadowView(), kWhite);
   for (float x : {-.2f, .2f}) AddBar(window, {x, 0}, {.03f, size.y}, kWhite);
   window.AddPair(Box({.26f, 1.3f, .04f}).At({.79f, 0, -.02f}).Paint(kDenim.Lighter(.2f)).With(kWoodwork));
-  for (int i = 0; i < 8; ++i) window.AddPair(Panel({.19f, .03f}).At({.79f, .13f * i - .55f, -.042f}).Paint(kDenim).With(kWoodwork));
+  for (int i = 0; i < 8; ++i)
+    window.AddPair(Panel({.19f, .03f}).At({.79f, .13f * i - .55f, -.042f}).Paint(kDenim).With(kWoodwork));
   window.AddPair(Extrude(HeartOutline(.11f), .01f, .002f).At({.79f, .52f, -.042f}).Paint(kCream).With(kWoodwork));
   window += Box({1.48f, .06f, .27f}, .02f).At({0, .79f, -.125f}).Paint(kWhite).With(kWoodwork);
   AddScallops(window, 1.44f, .77f, {.16f, .3f}, kCoral, kCream);
@@ -68,7 +72,8 @@ Prop ArchedCasement(Vec2 size, const Picture& view, Tint frame) {
   const Vec2 hub(0, size.y / 2 - radius);
   AddBar(window, hub, {size.x, .035f}, frame);
   AddBar(window, {0, 0}, {.03f, size.y}, frame);
-  for (float side : {-1.f, 1.f}) AddBar(window, hub + Vec2(side, 1) * radius * .354f, {.025f, radius}, frame, -45 * side);
+  for (float side : {-1.f, 1.f})
+    AddBar(window, hub + Vec2(side, 1) * radius * .354f, {.025f, radius}, frame, -45 * side);
   return window;
 }
 
@@ -101,8 +106,12 @@ void SaveWindow(Output& out, const std::string& name, const Prop& window) {
   walls += WallFace(Vec3(0), rightEnd);
   walls += WallFace(leftEnd, Vec3(0));
   walls.Put(WallWork(Vec3(0), rightEnd)).Put(WallWork(leftEnd, Vec3(0)));
-  walls.Put(window, Vec3(1.05f, 1.8f, kRoomBack) - corner);
-  walls.Put(window, Vec3(kRoomLeft, 1.8f, -1.05f) - corner, kAgainstLeftWall);
+  walls += Block({kWallThickness, kRoomHeight, kWallThickness})
+               .At(Vec3(-kWallThickness, kRoomHeight, kWallThickness) / 2.f)
+               .Paint(kCream)
+               .With(kWoodwork);
+  walls.Child("back window", Vec3(1.05f, 1.8f, kRoomBack) - corner).Put(window);
+  walls.Child("left window", Vec3(kRoomLeft, 1.8f, -.95f) - corner, kAgainstLeftWall).Put(window);
   SaveModel(out, "Entities/Furniture/" + name, walls);
 }
 

@@ -9,7 +9,9 @@ namespace nayvo {
 NAYVO_COMPONENT(Furniture);
 
 void Furniture::Load(const Fields& fields) {
-  fields.Read("group", group, {"None", "Table", "Trade", "Sofa", "DiningTable", "Window", "RelaxZone", "Blanket", "PhotoWall", "Book", "Mirror", "Door", "Ground", "Wall"});
+  fields.Read("group", group,
+              {"None", "Table", "Trade", "Sofa", "DiningTable", "Window", "RelaxZone", "Blanket", "PhotoWall", "Book",
+               "Mirror", "Door", "Ground", "Wall"});
   fields.Read("res", res);
   fields.Read("isUpdate", isUpdate);
 }

@@ -12,7 +12,20 @@ class Furniture : public Component {
  public:
   /// The first part of a furniture key, and the name of its slot in the home room.
   enum class Group {
-    None, Table, Trade, Sofa, DiningTable, Window, RelaxZone, Blanket, PhotoWall, Book, Mirror, Door, Ground, Wall,
+    None,
+    Table,
+    Trade,
+    Sofa,
+    DiningTable,
+    Window,
+    RelaxZone,
+    Blanket,
+    PhotoWall,
+    Book,
+    Mirror,
+    Door,
+    Ground,
+    Wall,
   };
 
   Group group = Group::None;

@@ -1,10 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/motion.h"
 #include "framework/camera/camera_controller.h"
-#include "framework/ui/ui_handle.h"
 #include "framework/uti.h"
 #include "framework/util.h"
-#include "game/hub/furniture_view.h"
 #include "game/hub/home/furnishing.h"
 #include "game/hub/home/home.h"
 
@@ -20,10 +18,8 @@ constexpr float kAppearSeconds = 0.9f;
 /// The near walls' first material is their woodwork.
 constexpr size_t kNearWallpaper = 1;
 
-bool IsSurface(const FurnitureTemplate& piece) { return GroupOf(piece) == Group::Ground || GroupOf(piece) == Group::Wall; }
-
-void ShowDecorateWindow(bool shown) {
-  if (FurnitureView* window = UiHandle::GetWindow<FurnitureView>()) window->GetObject().SetActive(shown);
+bool IsSurface(const FurnitureTemplate& piece) {
+  return GroupOf(piece) == Group::Ground || GroupOf(piece) == Group::Wall;
 }
 
 }  // namespace
@@ -64,14 +60,12 @@ void Home::ChangeFurniture(const std::string& id) {
 }
 
 Routine Home::PlayChange(const FurnitureTemplate& piece) {
-  ShowDecorateWindow(false);
   const Handle<Camera> camera = CameraController::Instanse()->mycamera();
   const float oldSize = camera->orthographicSize;
-  Move(camera->GetObject(), Uti::GetVector(piece.camera), kZoomSeconds);
+  Motion::Move(camera->GetObject(), Uti::GetVector(piece.camera), kZoomSeconds);
   co_await Tweens::Field(camera, camera->orthographicSize, kCloseUpSize, kZoomSeconds);
   co_await (IsSurface(piece) ? Dissolve(piece) : SwapModel(piece));
   co_await Tweens::Field(camera, camera->orthographicSize, oldSize, kZoomSeconds);
-  ShowDecorateWindow(true);
 }
 
 Routine Home::Dissolve(const FurnitureTemplate& piece) {
@@ -85,13 +79,13 @@ Routine Home::Dissolve(const FurnitureTemplate& piece) {
 Routine Home::SwapModel(const FurnitureTemplate& piece) {
   const Handle<Object> slot = SlotOf(piece);
   if (slot->ChildCount() > 0) {
-    co_await Scale(*slot, Vec3(0), kShrinkSeconds);
+    co_await Motion::Scale(*slot, Vec3(0), kShrinkSeconds);
     Util::RemoveAllChildren(*slot);
     slot->SetLocalScale(Vec3(1));
   }
   Object& model = PutPiece(piece);
   model.SetLocalScale(Vec3(0));
-  co_await Scale(model, Vec3(1), kAppearSeconds);
+  co_await Motion::Scale(model, Vec3(1), kAppearSeconds);
 }
 
 }  // namespace nayvo

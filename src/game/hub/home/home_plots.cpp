@@ -11,7 +11,6 @@
 #include "framework/ui/mask_view.h"
 #include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
-#include "game/hub/furniture_view.h"
 #include "game/hub/home/home.h"
 #include "services/tracking/dq.h"
 
@@ -57,7 +56,7 @@ void Home::OnPlayableStopd(const Director& director) {
   } else if (step == "3") {
     Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::Appolit_2);
     AppointmentOver();
-    MaskView::Create([] { UiHandle::OpenWindow<FurnitureView>(-1, {""}); });
+    MaskView::Create([] {});
   }
 }
 

@@ -1,4 +1,3 @@
-#include "data/define.h"
 #include "data/save/user_data.h"
 #include "data/tables/level_template.h"
 #include "engine/physics/nav_agent.h"
@@ -14,7 +13,6 @@
 namespace nayvo {
 namespace {
 
-constexpr int kFirstLevel = 1001;
 constexpr float kFieldOfView = 60;
 constexpr float kCameraMoveSeconds = 1;
 constexpr float kLookSeconds = 1;
@@ -27,7 +25,7 @@ constexpr float kCloseInRate = 0.3f;
 void Home::BeginGame(int level) {
   if (level == 0) level = UserData::Single().currLevel();
   UserData::Single().SetCurrLevel(level);
-  const LevelTemplate* row = LevelTemplate::Tem(kFirstLevel + (level - kFirstLevel) % Define::LEVEL_CNT, 1);
+  const LevelTemplate* row = LevelTemplate::Tem(API::TemplateIdOf(level), 1);
   SetTargetPos(row ? row->target : "", [] { API::LoadNextLevel(); });
 }
 
@@ -72,7 +70,7 @@ void Home::OnEnterAgent() {
   Object& camera = homeCamera->GetObject();
   const Vec3 lookPoint = ani->GetObject().Position() + kUp * kLookHeight;
   const Vec3 approach = (lookPoint - camera.Position()) * kCloseInRate;
-  LookAt(camera, lookPoint, kLookSeconds)
+  Motion::LookAt(camera, lookPoint, kLookSeconds)
       .OwnedBy(this)
       .OnUpdate([&camera, approach] { camera.SetPosition(camera.Position() + approach * Clock::Delta()); })
       .OnComplete([this] { MaskView::Create(moveToTargetCall); });

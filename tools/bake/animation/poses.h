@@ -19,7 +19,7 @@ inline const Arm kPalmUp{{.25f, 1.09f, .2f}, {.65f, .15f, .75f}, {-.1f, 1, 0}, {
 inline const Arm kStop{{.17f, 1.2f, .25f}, {.1f, 1, .15f}, {0, 0, 1}, {.5f, -1, 0}, grip::kOpen};
 inline const Arm kPointing{{.13f, 1.19f, .37f}, {-.1f, .1f, 1}, {-.5f, -1, 0}, {.7f, -1, 0}, grip::kPointing};
 inline const Arm kThumbUp{{.2f, 1.17f, .23f}, {-.45f, .15f, 1}, {-1, 0, -.45f}, {.5f, -1, -.2f}, grip::kThumbUp};
-inline const Arm kVictory{{.25f, 1.33f, .15f}, {.15f, 1, 0}, {0, 0, 1}, {.45f, -1, 0}, grip::kVictory};
+inline const Arm kVictory{{.195f, 1.32f, .17f}, {.05f, 1, 0}, {0, 0, 1}, {.45f, -1, 0}, grip::kVictory};
 inline const Arm kFistReady{{.14f, 1.19f, .19f}, {-.1f, 1, .3f}, {-.7f, 0, -.7f}, {.4f, -1, -.1f}, grip::kFist};
 inline const Arm kFistRaised{{.33f, 1.6f, .1f}, {0, 0, 0}, {-.5f, 0, 1}, {1, -.5f, 0}, grip::kFist};
 inline const Arm kFistDown{{.235f, .84f, -.03f}, {.6f, -1, 0}, {-.3f, -.4f, -1}, {.3f, 0, -1}, grip::kFist};

@@ -24,12 +24,20 @@ float HandField(Vec3 p, float wrist) {
 
 Shape Neck(const Figure& figure) {
   const float radius = .035f * figure.limbs;
-  Shape neck = Sheet(20, 12, [&](float u, float v) {
+  Shape neck = Sheet(14, 10, [&](float u, float v) {
     const float height = glm::mix(1.43f, 1.17f, v);
     const Vec3 column(-radius * std::sin(u * kTurn), height, radius * std::cos(u * kTurn) - .007f);
     return glm::mix(figure.Trunk(-360 * u, height, -.003f), column, Ramp(1.3f, 1.335f, height));
   });
   return neck.Paint(figure.skin).With(kBareSkin);
+}
+
+/// The shade of the armpit would show as a stain once the arm is raised and turned.
+void AirUpperArms(Point& point) {
+  for (const auto [bone, weight] : point.influences) {
+    const int limbBone = (bone - kTrunkBones) % kLimbBones;
+    if (limbBone == kShoulder || limbBone == kUpperArm) point.openness = glm::mix(point.openness, 1.f, .8f * weight);
+  }
 }
 
 Prop* Search(Prop& prop, const std::string& name) {
@@ -56,7 +64,7 @@ Shape HandShape(const Figure& figure, int triangles, float ease) {
 Garment BareSkin(const Figure& figure) {
   Garment skin(figure);
   skin.Add(Neck(figure), Region::Trunk);
-  skin.AddPair(HandShape(figure, 1100), Region::Hand);
+  skin.AddPair(HandShape(figure, 900), Region::Hand);
   return skin;
 }
 
@@ -68,6 +76,7 @@ Prop Rigged(const std::string& name, const std::string& renderer, const Garment&
   mesh.bones = skeleton.Names();
   const Shape head = Ball({.14f, .155f, .14f}).At(kHeadCentre);
   BakeOcclusion(mesh, {.reach = .07f, .strength = .7f}, {head});
+  mesh.EachShape([](Shape& shape) { shape.Each(AirUpperArms); });
 
   std::vector<bool> used(kBones);
   for (const Shape& shape : mesh.shapes) {

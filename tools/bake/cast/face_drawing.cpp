@@ -49,7 +49,7 @@ Picture FaceArea::Draw(float pixelsPerMillimetre, const std::function<void(Pictu
 }
 
 FaceArea MouthArea(Person person) {
-  const float height = person == Person::Woman ? -99 : person == Person::Man ? -106 : -114;
+  const float height = person == Person::Woman ? -99 : person == Person::Man ? -103 : -114;
   return {{0, height}, {104, 64}};
 }
 

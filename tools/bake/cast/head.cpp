@@ -15,12 +15,12 @@ constexpr Finish kFeature{
 float Skull(Person person, Vec3 p) {
   const float cranium = sd::Ellipsoid(p, {0, .015f, -.005f}, {.144f, .15f, .146f});
   if (person == Person::Woman) {
-    const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.055f, .02f}, {.126f, .094f, .114f}), .03f);
-    return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.122f, .072f}, {.042f, .03f, .038f}), .055f);
+    const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.059f, .022f}, {.128f, .092f, .113f}), .03f);
+    return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.119f, .068f}, {.05f, .03f, .04f}), .055f);
   }
-  const Vec3 jowls = person == Person::Man ? Vec3(.119f, .104f, .114f) : Vec3(.134f, .107f, .116f);
+  const Vec3 jowls = person == Person::Man ? Vec3(.128f, .102f, .114f) : Vec3(.134f, .107f, .116f);
   const float cheeks = sd::Union(cranium, sd::Ellipsoid(p, {0, -.055f, .02f}, jowls), .03f);
-  return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.132f, .066f}, {.058f, .036f, .048f}), .05f);
+  return sd::Union(cheeks, sd::Ellipsoid(p, {0, -.12f, .056f}, {.078f, .04f, .058f}), .05f);
 }
 
 float Nose(Person person, Vec3 p) {
@@ -100,7 +100,7 @@ Vec3 OnFace(Person person, Vec2 place, float lift) {
 }
 
 Shape HeadShape(const Figure& figure) {
-  Shape head = Sculpt(HeadField(figure.person), Vec3(-.2f), Vec3(.2f), 2600, .0045f);
+  Shape head = Sculpt(HeadField(figure.person), Vec3(-.2f), Vec3(.2f), 2300, .0045f);
   LayOn(head, DrawSkin(figure, Complexion::Normal), kSkinArea);
   return head.With(kFaceSkin).Each([](Point& point) {
     const Vec3 p = point.position;

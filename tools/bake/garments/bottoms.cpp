@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kWaistEase = .006f;
 constexpr float kLegGirth = .36f;
-constexpr float kRingSpacing = .03f;
+constexpr float kRingSpacing = .036f;
 
 Vec3 Bearing(float degrees) { return {std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))}; }
 
@@ -37,7 +37,7 @@ class TrouserLeg {
   }
 
  private:
-  static constexpr int kColumns = 24;
+  static constexpr int kColumns = 16;
   /// How far past the front and back of the leg the visible half of the trunk reaches.
   static constexpr float kOverhang = 45;
 
@@ -77,13 +77,13 @@ void AddTrousers(Garment& garment, const TrouserStyle& style) {
   const TrouserLeg leg(garment.figure, style);
   garment.AddPair(style.fabric.Cover(leg.Build(), {kLegGirth, style.waist - style.hem}), Region::Leg);
   const float turnUp = style.turnUp ? .05f : .016f;
-  const auto radius = [&](float height) { return leg.Radius(height) + (style.turnUp ? .006f : .002f); };
+  const auto radius = [&](float height) { return leg.Radius(height) + (style.turnUp ? .007f : .004f); };
   AddLegBands(garment, style.hem - .004f, style.hem + turnUp, radius, style.turnUp ? *style.turnUp : style.fabric);
   AddLegs(garment, style.hem + .03f, style.socks);
 }
 
 void AddSkirt(Garment& garment, const SkirtStyle& style) {
-  const int columns = std::max(32, style.folds * 5) * style.arc / 360;
+  const int columns = std::max(32, style.folds * 4) * style.arc / 360;
   const float length = style.waist - style.hem;
   const auto layer = [&](float from, float to, int rows, float lift) {
     return Sheet(columns, rows,
@@ -115,7 +115,7 @@ void AddLegBands(Garment& garment, float bottom, float top, const std::function<
     profile.emplace_back(radius(height), height);
   }
   profile.insert(profile.end(), {{radius(top) - kRim / 2, top}, {figure.LegRadius(top) - kRim, top}});
-  const Shape band = Lathe(profile, 16, 0).Warp([&](Vec3 p) { return p + figure.Leg(p.y) * Vec3(1, 0, 1); });
+  const Shape band = Lathe(profile, 12, 0).Warp([&](Vec3 p) { return p + figure.Leg(p.y) * Vec3(1, 0, 1); });
   garment.AddPair(fabric.Cover(band, {kLegGirth * .7f, top - bottom}), Region::Leg);
 }
 

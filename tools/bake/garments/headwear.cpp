@@ -70,9 +70,9 @@ void AddHeadband(Garment& garment, Tint tint) {
 }
 
 void AddHairFlower(Garment& garment, float around, float up, Tint petals, Tint heart) {
-  Shape flower = Ball(.009f, 8).At({0, 0, .005f}).Paint(heart);
+  Shape flower = Ball(.009f, 6).At({0, 0, .005f}).Paint(heart);
   for (float degrees = 0; degrees < 360; degrees += 72) {
-    flower.Join(Ball({.0115f, .016f, .007f}, 10).At({0, .018f, 0}).Turn({0, 0, degrees}).Paint(petals));
+    flower.Join(Ball({.0115f, .016f, .007f}, 7).At({0, .018f, 0}).Turn({0, 0, degrees}).Paint(petals));
   }
   AddToHead(garment, flower.With(kOrnament).Turn({-up * .75f, around * .85f, 0}).At(Scalp(around, up, .047f)));
 }

@@ -30,7 +30,7 @@ void Hairdresser::Cap(float hairline, float nape) {
     const float edge = glm::mix(nape * Ramp(-.005f, -.07f, p.z), hairline, Ramp(.035f, .1f, p.z));
     return sd::Intersect(sd::Ellipsoid(p, {0, .017f, -.008f}, {.158f, .163f, .161f}), (edge - p.y) * .6f, .012f);
   };
-  AddToHead(garment_, Sculpt(cap, Vec3(-.2f), Vec3(.2f), 800, .007f).Paint(colour_.base.Rgb() * .88f));
+  AddToHead(garment_, Sculpt(cap, Vec3(-.2f), Vec3(.2f), 520, .007f).Paint(colour_.base.Rgb() * .88f));
 }
 
 void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
@@ -41,8 +41,9 @@ void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
   const auto facing = [&](Vec3 p) {
     return style.facing.value_or(Vec3(p.x, style.tight ? p.y : std::max(p.y, 0.f), p.z + .005f));
   };
-  const int steps = std::min(28, 4 * static_cast<int>(path.size()) - 2);
-  Shape lock = Sweep(path, radius, {.sides = 8, .steps = steps, .flatness = style.flatness, .facing = facing});
+  const int steps = std::min(22, 3 * static_cast<int>(path.size()) + 1);
+  Shape lock =
+      Sweep(path, radius, {.sides = style.tight ? 6 : 8, .steps = steps, .flatness = style.flatness, .facing = facing});
 
   // Each lock is a slightly different shade, lighter at the tips and in a band around the crown.
   const float shade = 1 + .045f * std::sin(++locks_ * 2.4f);
@@ -52,7 +53,10 @@ void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
     const float light = .15f + .55f * Ramp(.05f, -.36f, height) + .5f * Bump(.115f, .035f, height) * Ramp(0, 1, outer);
     point.colour = colour_.base.Mixed(colour_.highlight, light).Rgb() * shade * (.9f + .1f * outer);
   });
-  AddToHead(garment_, lock, style.region);
+  const auto buried = [](Vec3 p) {
+    return p.z < 0 && sd::Sphere(p, kCranium, kCraniumRadius + .004f) < 0 && p.y > -.08f;
+  };
+  AddToHead(garment_, lock.Trim(buried), style.region);
 }
 
 void Hairdresser::Comb(Vec3 root, Vec3 tie) {

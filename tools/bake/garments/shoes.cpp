@@ -24,7 +24,7 @@ void AddAccent(Garment& garment, const ShoeStyle& style) {
   const Field last = [&](Vec3 p) { return Last(p, style.cut); };
   const auto across = [&](float z, float halfWidth, float radius) {
     const auto on = [&](float x) { return Land(last, {x, .15f, z}, {0, -1, 0}); };
-    AddToShoes(garment, Rod({on(-halfWidth), on(0), on(halfWidth)}, radius, 6).Paint(style.accent));
+    AddToShoes(garment, Rod({on(-halfWidth), on(0), on(halfWidth)}, radius, 4).Paint(style.accent));
   };
   if (style.cut == Cut::Sneaker) {
     for (const float z : {.048f, .066f, .084f}) across(z, .018f, .0038f);
@@ -59,8 +59,8 @@ void AddShoes(Garment& garment, const ShoeStyle& style) {
   };
   AddToShoes(
       garment,
-      Sculpt(upper, kLow, kHigh, 420, kCell).Paint(style.upper).With(style.cut == Cut::Sneaker ? kCloth : kTrinket));
-  AddToShoes(garment, Sculpt(tread, kLow, kHigh, 240, kCell).Paint(style.sole));
+      Sculpt(upper, kLow, kHigh, 300, kCell).Paint(style.upper).With(style.cut == Cut::Sneaker ? kCloth : kTrinket));
+  AddToShoes(garment, Sculpt(tread, kLow, kHigh, 160, kCell).Paint(style.sole));
   if (style.cut == Cut::Pump) {
     AddToShoes(garment, Ball({.028f, .028f, .052f}, 12)
                             .Turn({22, 0, 0})

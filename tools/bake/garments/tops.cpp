@@ -31,7 +31,7 @@ void AddPiping(Garment& garment, int steps, Tint tint, const std::function<Vec3(
 
 /// A tube around the right arm that closes onto the skin at its ends, or over the shoulder if it starts there.
 Shape ArmTube(const Figure& figure, float from, float to, const std::function<float(float)>& radius) {
-  constexpr float kRingSpacing = .021f;
+  constexpr float kRingSpacing = .025f;
   constexpr float kRim = .004f;
   const auto closed = [&](float distance) { return Vec2(figure.ArmRadius(distance) - kRim, -distance); };
   std::vector<Vec2> profile = {closed(to), {radius(to) - kRim / 2, -to}};
@@ -48,17 +48,17 @@ Shape ArmTube(const Figure& figure, float from, float to, const std::function<fl
   }
   // The cap leans in towards the neck, so that the line of the shoulder runs on into the arm without a notch.
   const auto lean = [](Vec3 p) { return p + Vec3(-.034f, -.02f, 0) * Ramp(.015f, -.055f, glm::dot(p, kArmDirection)); };
-  return Lathe(profile, 16, 0).Along(-kArmDirection).Warp(lean).At(figure.Arm(0));
+  return Lathe(profile, 12, 0).Along(-kArmDirection).Warp(lean).At(figure.Arm(0));
 }
 
 }  // namespace
 
 void AddTop(Garment& garment, const TopStyle& style) {
   const auto at = [&](float u, float v) { return OnTop(garment.figure, style, u, v); };
-  Shape top = Sheet(32, 20, at).Each([](Point& point) { point.uv.y = kNeckHeight - point.position.y; });
+  Shape top = Sheet(28, 16, at).Each([](Point& point) { point.uv.y = kNeckHeight - point.position.y; });
   garment.Add(style.fabric.Cover(top, {kTrunkGirth, 1}), Region::Skirt);
   if (!style.trim) return;
-  AddPiping(garment, 32, *style.trim, [&](float u) { return at(u, 0); });
+  AddPiping(garment, 28, *style.trim, [&](float u) { return at(u, 0); });
   if (style.opening <= 0) return;
   for (const float edge : {0.f, 1.f}) AddPiping(garment, 16, *style.trim, [&](float v) { return at(edge, v); });
 }
@@ -83,7 +83,11 @@ void AddSleeves(Garment& garment, const SleeveStyle& style) {
 void AddBareArms(Garment& garment, float from) {
   const Figure& figure = garment.figure;
   if (from >= kArmLength) return;
-  Shape arm = ArmTube(figure, from, kArmLength + .004f, [&](float distance) { return figure.ArmRadius(distance); });
+  // It runs on a little way inside the hand, so that its rim does not show at the wrist.
+  const auto radius = [&](float distance) {
+    return figure.ArmRadius(distance) * (1 - .25f * Ramp(.42f, .445f, distance));
+  };
+  Shape arm = ArmTube(figure, from, kArmLength + .018f, radius);
   garment.AddPair(arm.Paint(figure.skin).With(kBareSkin), Region::Arm);
 }
 

@@ -17,7 +17,7 @@ float Edgewise(float t) { return (1 - std::cos(t * kPi)) / 2; }
 }  // namespace
 
 void AddBand(Garment& garment, float height, float width, float ease, const Fabric& fabric) {
-  const Shape band = Sheet(32, 7, [&](float u, float v) {
+  const Shape band = Sheet(28, 5, [&](float u, float v) {
     const float down = Edgewise(v);
     return garment.figure.Trunk(-360 * u, height + width * (.5f - down),
                                 glm::mix(ease * .3f, ease + kPadding, Padded(down)));
@@ -52,7 +52,7 @@ void AddPatch(Garment& garment, const Outline& outline, Vec2 place, const Profil
   float winding = 0;
   for (size_t i = 1; i < outline.size(); ++i)
     winding += outline[i - 1].x * outline[i].y - outline[i - 1].y * outline[i].x;
-  Shape patch = Sheet(outline.size(), 5, [&](float u, float v) {
+  Shape patch = Sheet(outline.size(), 4, [&](float u, float v) {
     const float along = glm::fract(winding > 0 ? -u : u) * corners;
     const size_t corner = static_cast<size_t>(along) % outline.size();
     const Vec2 rim = glm::mix(outline[corner], outline[(corner + 1) % outline.size()], glm::fract(along));
@@ -62,8 +62,8 @@ void AddPatch(Garment& garment, const Outline& outline, Vec2 place, const Profil
 }
 
 void AddPrint(Garment& garment, const Picture& print, float bottom, float top, float degrees, float ease) {
-  Shape patch = Sheet(std::ceil(degrees / 11.25f), 6, [&](float u, float v) {
-    return garment.figure.Trunk(degrees * (.5f - u), glm::mix(top, bottom, v), ease + .0015f);
+  Shape patch = Sheet(std::ceil(degrees / 12.86f), 4, [&](float u, float v) {
+    return garment.figure.Trunk(degrees * (.5f - u), glm::mix(top, bottom, v), ease + .002f);
   });
   garment.Add(
       patch.Wrap(print).With({.gloss = 0, .receive = .5f, .seeThrough = true, .castsShadow = false, .occluded = false}),
@@ -72,7 +72,7 @@ void AddPrint(Garment& garment, const Picture& print, float bottom, float top, f
 
 void AddButtons(Garment& garment, const std::vector<Vec2>& places, float ease, Tint tint, float radius) {
   for (const Vec2 place : places) {
-    AddOnFront(garment, Ball({radius, radius, radius / 2}, 10).Paint(tint).With(kTrinket), place, ease + .001f);
+    AddOnFront(garment, Ball({radius, radius, radius / 2}, 8).Paint(tint).With(kTrinket), place, ease + .001f);
   }
 }
 
@@ -84,7 +84,7 @@ void AddCords(Garment& garment, const std::vector<Vec2>& places, float ease, flo
     const Vec3 place = Spline(flat, i / steps);
     path.push_back(garment.figure.Front(place.x, place.y, ease));
   }
-  garment.AddPair(Sweep(path, Profile(radius), {.sides = 6, .steps = steps}).Paint(tint), Region::Skirt);
+  garment.AddPair(Sweep(path, Profile(radius), {.sides = 4, .steps = steps}).Paint(tint), Region::Skirt);
 }
 
 void AddBraces(Garment& garment, float x, float front, float ease, Tint tint) {
@@ -103,7 +103,7 @@ void AddCollar(Garment& garment, Collar collar, float ease, Tint tint, float gap
   // How far below the neck the collar's edge falls, by the angle past the gap.
   const Profile round{{0, .036f}, {6, .062f}, {18, .076f}, {36, .062f}, {58, .034f}, {90, .024f}, {180, .036f}};
   const Profile pointed{{0, .02f}, {9, .05f}, {18, .078f}, {28, .046f}, {48, .026f}, {90, .016f}, {180, .028f}};
-  const Shape half = Sheet(22, 7, [&](float u, float v) {
+  const Shape half = Sheet(16, 6, [&](float u, float v) {
     const float past = (180 - gap) * (1 - u) * (1 - u);
     const float top = kNeckHeight + .016f - .024f * Ramp(70, 0, past + gap);
     const float fall = (collar == Collar::Round ? round : pointed)(past);

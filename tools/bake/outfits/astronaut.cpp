@@ -33,7 +33,7 @@ Garment SpaceSuit() {
   AddBelt(suit, .98f, kEase, kSafety, kSteel);
   AddSleeves(suit, {.fabric = kChina, .length = .43f, .ease = .016f, .cuff = kSafety});
   AddArmBands(suit, .08f, .11f, .021f, kSafety);
-  suit.AddPair(HandShape(Woman(), 1100, .0028f).Paint(kSteel.Lighter(.45f)), Region::Hand);
+  suit.AddPair(HandShape(Woman(), 900, .0028f).Paint(kSteel.Lighter(.45f)), Region::Hand);
   AddTrousers(suit, {.fabric = kChina, .hem = .2f, .ease = .014f, .hemRadius = .056f});
   AddLegBands(suit, .455f, .505f, Profile(.066f), kSteel);
   const Shape tank = Cylinder(.048f, .24f, .04f, 18).At({.048f, -.12f, -.045f}).Paint(kSafety).With(kTrinket);

@@ -74,7 +74,7 @@ Shape Brow(Person person) {
   const float width = person == Person::Woman ? .0042f : father ? .0105f : .0068f;
   const float height = person == Person::Woman ? .031f : father ? .036f : .027f;
   std::vector<Vec3> path;
-  for (const Vec2 place : {Vec2(.031f, 0), Vec2(.052f, .007f), Vec2(.074f, .008f), Vec2(.095f, -.002f)}) {
+  for (const Vec2 place : {Vec2(.031f, .004f), Vec2(.052f, .009f), Vec2(.074f, .006f), Vec2(.094f, -.007f)}) {
     path.push_back(OnFace(person, place + Vec2(0, height), .0022f));
   }
   const Profile radius{{0, 0}, {.07f, width * .9f}, {.4f, width}, {.8f, width * .6f}, {1, 0}};

@@ -64,7 +64,7 @@ void AddLongHair(Garment& garment, HairColour colour) {
       const Vec3 place = Falling(glm::mix(around, 180.f, .22f) + (around < 180 ? wave : -wave), radius, height);
       return Vec3(place.x * .9f, place.y, glm::mix(place.z, -.135f, .6f));
     };
-    hair.Lock({Scalp(around, 90, .002f), Scalp(around, 54, .02f), Scalp(around, 16, .02f),
+    hair.Lock({Scalp(around, 98, .012f), Scalp(around, 54, .02f), Scalp(around, 16, .02f),
                Falling(around, .176f, -.06f), glm::mix(Falling(around, .168f, -.15f), behind(.168f, -.15f, 4), .45f),
                behind(.195f, -.24f, 0), behind(.168f, -.33f + ragged, 6), behind(.18f, -.43f + ragged, -3)},
               {.width = .05f, .flatness = .55f, .root = .4f, .peak = .55f});
@@ -88,7 +88,7 @@ void AddBob(Garment& garment, HairColour colour) {
   for (int i = 0; i < kFallingLocks; ++i) {
     const float around = FallingAngle(i);
     hair.Lock(
-        {Scalp(around, 90, .002f), Scalp(around, 52, .018f), Scalp(around, 16, .026f), Falling(around, .19f, -.05f),
+        {Scalp(around, 98, .012f), Scalp(around, 52, .018f), Scalp(around, 16, .026f), Falling(around, .19f, -.05f),
          Falling(around, .184f, -.12f), Falling(around, .125f, -.175f + .005f * std::sin(i * 2.1f))},
         {.width = .048f, .flatness = .55f, .root = .4f, .peak = .62f, .region = Region::Head});
   }

@@ -35,6 +35,7 @@ void Hairdresser::Cap(float hairline, float nape) {
 
 void Hairdresser::Lock(const std::vector<Vec3>& path, const LockStyle& style) {
   const auto radius = [&](float t) {
+    if (t <= 0) return 0.f;
     if (t < style.peak) return style.width * glm::mix(style.root, 1.f, std::sin(t / style.peak * kPi / 2));
     return style.width * (1 - std::pow((t - style.peak) / (1 - style.peak), 2.6f));
   };

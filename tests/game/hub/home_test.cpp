@@ -7,14 +7,17 @@
 #include "data/define.h"
 #include "data/save/user_data.h"
 #include "data/tables/level_template.h"
+#include "engine/cutscene/director.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer/pointer_handler.h"
 #include "framework/uti.h"
+#include "game/hub/api.h"
 #include "game/hub/home/furnishing.h"
 #include "support/frames.h"
 #include "support/game.h"
@@ -176,6 +179,42 @@ TEST_F(HomeTest, EveryPieceComesInAloneWhereItsCameraShowsItWhole) {
     EXPECT_LT(std::abs(seen.x), 1.8f);
     EXPECT_LT(std::abs(seen.y), 2.5f);
   }
+}
+
+class DatePlotTest : public HomeTest {
+ protected:
+  /// Plays the invitation of level 1006. Each step is a cut-scene of half a second that does nothing.
+  void SetUp() override {
+    HomeTest::SetUp();
+    for (int step : {1, 2, 3}) {
+      Resources::AddFile(fmt::format("Playable/Appointment/1001_{}.json", step), R"({"duration": 0.5})");
+    }
+    Home::isAppointmentOpen = 1006;
+    API::LoadHomeUi();
+    EXPECT_EQ(Home::isAppointmentOpen, 0);
+    EXPECT_TRUE(Room().Require<Director>("girl").IsPlaying());
+    RunSeconds(1);
+  }
+};
+
+TEST_F(DatePlotTest, AcceptingWalksThePlotCharacterOutOfTheDoor) {
+  Object& guest = Scene::Find("timeline")->Child(0);
+  guest.SetActive(true);
+  Home::Ins->PlayAppointmentTimeline(Home::AppointmentTimeline::Yes);
+  ASSERT_TRUE(RunUntil([&] { return !guest.Require<NavAgent>().IsEnabled(); }));
+  EXPECT_CLOSE(guest.Position(), Slot("11").Position(), 1.2f);
+  EXPECT_TRUE(Room().Require<NavAgent>("girl").IsEnabled());
+  EXPECT_TRUE(RunUntil([] { return SceneLoader::ActiveName() == "GameScene"; }));
+}
+
+TEST_F(DatePlotTest, DecliningGivesTheRoomBack) {
+  Room().Child("girl/Role").SetActive(false);
+  Home::Ins->SetRoleActive(false);
+  Home::Ins->PlayAppointmentTimeline(Home::AppointmentTimeline::No);
+  RunSeconds(2);
+  EXPECT_TRUE(Room().Child("girl/Role").IsActive());
+  EXPECT_TRUE(Camera::Main());
+  EXPECT_FALSE(Scene::Find("timeline"));
 }
 
 TEST(Furniture, ABackdropShowsThePlayersOwnPiecesOnItsLayer) {

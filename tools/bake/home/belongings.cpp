@@ -23,6 +23,15 @@ Prop FloorLamp() {
   return lamp;
 }
 
+/// The warm patch that the lamp throws on the wall.
+Prop Lamplight() {
+  Finish light = kDecal;
+  light.glow = 1;
+  Prop patch;
+  patch += Panel({1.3f, 1.5f}).Wrap(Picture(64, 64).Glow({32, 32}, {32, 32}, {0xfff8cc, .7f})).With(light);
+  return patch;
+}
+
 Prop Sideboard() {
   Prop board;
   board += Legs({.72f, .24f}, .2f).Paint(kWood);
@@ -119,8 +128,9 @@ const Recipe kBelongings("Rooms/Belongings", [](Output& out) {
   };
   add("love seat", LoveSeat(), {1, 0, 1.08f}, 0, {1.7f, .9f});
   add("lamp", FloorLamp(), {-.12f, 0, 1.38f}, 0, Vec2(.4f));
+  add("lamplight", Lamplight(), {-.12f, 1.42f, kRoomBack - .004f});
   add("sideboard", Sideboard(), {-.88f, 0, 1.47f}, 0, {1, .5f});
-  add("plant", LeafyPlant(0xf5926c), {-.72f, 0, .2f}, 0, Vec2(.45f));
+  add("plant", LeafyPlant(0xf5926c), {-.62f, 0, .25f}, 0, Vec2(.45f));
   add("clock", WallClock(), {-.2f, 2.2f, kRoomBack});
   add("bunting", Bunting(2.3f), {-1.15f, 2.98f, kRoomBack});
   add("bunting by the door", Bunting(2), {3.1f, 2.98f, kRoomBack});

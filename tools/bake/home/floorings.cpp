@@ -40,14 +40,14 @@ Picture CandyTiles() {
 }
 
 Picture Chevrons() {
-  constexpr unsigned kShades[] = {0xe8ad78, 0xf7d6ab, 0xdf9c68, 0xf0c090};
+  constexpr unsigned kShades[] = {0xf0c69c, 0xf7d9b4, 0xebbb90, 0xf4cfa6};
   Picture floor(kSide, kSide, kJoint);
   for (int column = 0; column < 4; ++column) {
     const float flip = column % 2 ? -1 : 1;
     for (int row = -3; row < 14; ++row) {
       floor.Placed({{column * 128 + 64, row * kSide / 12}, {flip, 1}}, [&] {
         constexpr char kBoard[] = "M -64 -48 L 64 48 64 90.7 -64 -5.3 Z";
-        floor.Fill(kBoard, kShades[(row + 12 + column * 3 / 2) % 4]).Stroke(kBoard, 2, 0xc98a58);
+        floor.Fill(kBoard, kShades[(row + 12 + column * 3 / 2) % 4]).Stroke(kBoard, 2, 0xdba878);
       });
     }
   }

@@ -39,7 +39,12 @@ Prop NearWalls() {
     work.shapes.pop_back();
     walls.Put(work);
   }
-  for (int i = 0; i < 2; ++i) walls += WallFace(corners[i], corners[i + 1]);
+  for (int i = 0; i < 2; ++i) {
+    Shape face = WallFace(corners[i], corners[i + 1]);
+    // They face away from the sun.
+    face.finish.glow = .8f;
+    walls += face;
+  }
   return walls;
 }
 

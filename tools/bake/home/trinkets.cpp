@@ -30,7 +30,8 @@ Prop Mug(Tint glaze) {
   mug += Lathe({{0, 0}, {.04f, 0}, {.047f, .09f}, {.039f, .09f}, {.037f, .07f}}, 10, 0).Paint(glaze).With(kSatin);
   mug += Cone(.038f, .038f, .072f, 8).Paint(0x9a5f45);
   mug += Ring(.026f, .008f, 8, 4).Turn({90, 0, 0}).At({-.052f, .047f, 0}).Paint(glaze);
-  return mug;
+  // Its thin wall would shade itself all over.
+  return mug.EachShape([](Shape& shape) { shape.finish.occluded = false; });
 }
 
 Prop Teapot(Tint glaze) {

@@ -187,7 +187,7 @@ class DatePlotTest : public HomeTest {
   void SetUp() override {
     HomeTest::SetUp();
     for (int step : {1, 2, 3}) {
-      Resources::AddFile(fmt::format("Playable/Appointment/1001_{}.json", step), R"({"duration": 0.5})");
+      Resources::AddFile(fmt::format("Playable/Appointment/1001_{}.json", step), R"({"duration": 0.5, "tracks": []})");
     }
     Home::isAppointmentOpen = 1006;
     API::LoadHomeUi();

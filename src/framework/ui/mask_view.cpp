@@ -58,7 +58,7 @@ void MaskView::Prepare(Color color, float radius) {
 Routine MaskView::PlayIris(Request request) {
   Prepare(Rgb(0x000000), kWideOpen);
   co_await Iris::Close(*mask_, ScreenPointOf(request.source));
-  Run(request.call);
+  RunCovered(request);
   co_await Iris::Open(*mask_, ScreenPointOf(request.target));
   Finish(request);
 }
@@ -66,9 +66,15 @@ Routine MaskView::PlayIris(Request request) {
 Routine MaskView::PlayFade(Request request) {
   Prepare(kWhite, 0);
   co_await Iris::Fade(*mask_, 0, 1);
-  Run(request.call);
+  RunCovered(request);
   co_await Iris::Fade(*mask_, 1, 0);
   Finish(request);
+}
+
+void MaskView::RunCovered(const Request& request) {
+  Run(request.call);
+  // A window that the call opened is revealed with the rest.
+  GetObject().SetSiblingIndex(-1);
 }
 
 void MaskView::Finish(const Request& request) {

@@ -30,6 +30,7 @@ class MaskView : public BaseView {
   void Prepare(Color color, float radius);
   Routine PlayIris(Request request);
   Routine PlayFade(Request request);
+  void RunCovered(const Request& request);
   void Finish(const Request& request);
 
   static Request pending_;

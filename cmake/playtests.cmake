@@ -6,3 +6,5 @@ function(add_playtest)
   add_test(NAME Playtest.${name} COMMAND playtest ${ARGN})
   set_tests_properties(Playtest.${name} PROPERTIES TIMEOUT 900)
 endfunction()
+
+add_playtest(screens)

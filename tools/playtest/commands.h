@@ -27,6 +27,7 @@ struct Run {
 
 void PlayLevels(Run& run);
 void PlayMap(Run& run);
+void TourScreens(Run& run);
 /// Pokes at random, and fails on negative gold or on a screen that it cannot get past.
 void Monkey(Run& run);
 void Bench(Run& run);

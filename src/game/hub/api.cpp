@@ -9,6 +9,7 @@
 #include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
 #include "game/hub/home/home.h"
+#include "game/hub/menu/home_view.h"
 #include "services/consent/top_gdpr_tips.h"
 #include "services/tracking/dq.h"
 
@@ -73,6 +74,7 @@ void API::StartPlay(Action call) {
 void API::LoadHomeUi() {
   if (Home::isAppointmentOpen > 0) return Home::Ins->AppiontmentBegin();
   if (Home::isOpeningPlot) return Home::Ins->OpeningPlot();
+  UiHandle::OpenWindow<HomeView>();
 }
 
 }  // namespace nayvo

@@ -109,6 +109,7 @@ TEST_F(Menus, TheDeveloperPanelSetsTimeAndGoldAndStartsALevel) {
   }
   Press("LevelView/Gold");
   Input::FeedText("250");
+  RunFrames();
   Press("LevelView/Scroll View/Viewport/Content/1002");
   RunSeconds(1);
   EXPECT_EQ(user.gold(), 250);

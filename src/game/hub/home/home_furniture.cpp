@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/motion.h"
 #include "framework/camera/camera_controller.h"
+#include "framework/ui/ui_handle.h"
 #include "framework/uti.h"
 #include "framework/util.h"
 #include "game/hub/home/furnishing.h"
 #include "game/hub/home/home.h"
+#include "game/hub/menu/furniture_view.h"
 
 namespace nayvo {
 namespace {
@@ -17,6 +19,10 @@ constexpr float kShrinkSeconds = 0.5f;
 constexpr float kAppearSeconds = 0.9f;
 /// The near walls' first material is their woodwork.
 constexpr size_t kNearWallpaper = 1;
+
+void ShowDecorateWindow(bool shown) {
+  if (FurnitureView* window = UiHandle::GetWindow<FurnitureView>()) window->GetObject().SetActive(shown);
+}
 
 bool IsSurface(const FurnitureTemplate& piece) {
   return GroupOf(piece) == Group::Ground || GroupOf(piece) == Group::Wall;
@@ -62,10 +68,12 @@ void Home::ChangeFurniture(const std::string& id) {
 Routine Home::PlayChange(const FurnitureTemplate& piece) {
   const Handle<Camera> camera = CameraController::Instanse()->mycamera();
   const float oldSize = camera->orthographicSize;
+  ShowDecorateWindow(false);
   Motion::Move(camera->GetObject(), Uti::GetVector(piece.camera), kZoomSeconds);
   co_await Tweens::Field(camera, camera->orthographicSize, kCloseUpSize, kZoomSeconds);
   co_await (IsSurface(piece) ? Dissolve(piece) : SwapModel(piece));
   co_await Tweens::Field(camera, camera->orthographicSize, oldSize, kZoomSeconds);
+  ShowDecorateWindow(true);
 }
 
 Routine Home::Dissolve(const FurnitureTemplate& piece) {

@@ -12,6 +12,7 @@
 #include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
 #include "game/hub/home/home.h"
+#include "game/hub/menu/furniture_view.h"
 #include "services/tracking/dq.h"
 
 namespace nayvo {
@@ -56,7 +57,7 @@ void Home::OnPlayableStopd(const Director& director) {
   } else if (step == "3") {
     Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::Appolit_2);
     AppointmentOver();
-    MaskView::Create([] {});
+    MaskView::Create([] { UiHandle::OpenWindow<FurnitureView>(-1, {""}); });
   }
 }
 

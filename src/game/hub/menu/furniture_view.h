@@ -11,7 +11,8 @@ namespace nayvo {
 struct PointerData;
 
 /// The decorate screen: the pieces on offer, below a view of the whole room that can be dragged.
-/// After a level it is opened with one text, empty or the key of a piece to place, and then begins the next level at once.
+/// After a level it is opened with one text, empty or the key of a piece to place, and then begins the next level at
+/// once.
 class FurnitureView : public BaseView {
  public:
   void Init(const WindowArgs& args) override;

@@ -123,7 +123,8 @@ void SkinView::WatchFor(int skinId) {
     AddFavor(kOutfitFavor);
     Dq::SendGetItem(Dq::ItemType::Skin, std::to_string(skinId), Dq::ItemFrom::Skin_rv);
   };
-  AdsManager::ShowRewardedVideo(AdsManager::ERewardVideoType::Skin_Vedio_Equip, [this] { isClick_ = true; }, onClose, this);
+  AdsManager::ShowRewardedVideo(
+      AdsManager::ERewardVideoType::Skin_Vedio_Equip, [this] { isClick_ = true; }, onClose, this);
 }
 
 void SkinView::Wear(int skinId) {

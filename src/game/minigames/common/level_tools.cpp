@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/time/random.h"
 #include "framework/ui/ui_handle.h"
+#include "game/hub/results/end_view.h"
+#include "game/hub/results/gameover_view.h"
 
 namespace nayvo {
 
@@ -19,7 +21,7 @@ std::string PickTalk(const std::string& talkKey) {
   return Random::Pick(Split(row->talk, ";"));
 }
 
-void ShowWin(const WindowArgs&) {}
-void ShowLoss(const WindowArgs&) {}
+void ShowWin(const WindowArgs& labels) { UiHandle::OpenWindow<EndView>(-1, labels); }
+void ShowLoss(const WindowArgs& labels) { UiHandle::OpenWindow<GameoverView>(-1, labels); }
 
 }  // namespace nayvo

@@ -84,7 +84,9 @@ TEST(Cast, EveryOutfitHasItsPicturesAndDressesHerFromSoleToCrownAsSheMoves) {
 
   for (int id = 1001; id <= 1019; ++id) {
     const SkinTemplate& row = *SkinTemplate::Tem(id);
-    EXPECT_TRUE(Resources::Load<Texture>("Skin/" + row.icon) && Resources::Load<Texture>("Skin/" + row.shadow)) << id;
+    EXPECT_TRUE(Resources::Load<Texture>("UI/Texture/Skin/" + row.icon) &&
+                Resources::Load<Texture>("UI/Texture/Skin/" + row.shadow))
+        << id;
     ani.OnChangeSki(id);
     test::RunFrames();
     Bounds worn;

@@ -4,6 +4,7 @@
 #include "data/save/user_data.h"
 #include "engine/app/input.h"
 #include "framework/ui/dialog_box.h"
+#include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
 #include "game/hub/popups/express_view.h"
 #include "game/hub/popups/skin_show_view.h"
@@ -65,6 +66,8 @@ void VisitDecorate(Pilot& pilot) {
 }
 
 void VisitResults(Pilot& pilot) {
+  // The level below is still running, and would talk over the windows.
+  UiHandle::CloseWindow<TalkView>();
   UiHandle::CloseAllWindows();
   UiHandle::OpenWindow<GameoverView>();
   Look(pilot, "GameoverView/Retry", "lost");

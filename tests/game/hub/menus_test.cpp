@@ -55,6 +55,7 @@ TEST_F(Menus, APieceCostsGoldWhereItCanAndElseAVideoOrARefusal) {
   Press("HomeView/con/FurnitureBtn");
   Press(kPieces + "9:1");
   EXPECT_TRUE(Shown("MessageBox") && Shown(kPieces + "9:1/not") && Shown(kPieces + "10:2/vedio"));
+  EXPECT_NE(Await(kPieces + "9:1/Icon").Require<Image>().sprite, nullptr);
   Watch(kPieces + "10:2", false);
   EXPECT_FALSE(user.furniture().CheckHas("10:2"));
   Watch(kPieces + "10:2");
@@ -79,6 +80,7 @@ TEST_F(Menus, AnOutfitIsPaidForOnceAndThenWornFreely) {
     Press(kOutfits + outfit);
     RunSeconds(0.25f);
   };
+  EXPECT_NE(Await(kOutfits + "1001/Icon").Require<Image>().sprite, nullptr);
   tap("1006");
   EXPECT_TRUE(Shown("MessageBox") && Shown(kOutfits + "1006/money/not"));
   Press(kOutfits + "1005");

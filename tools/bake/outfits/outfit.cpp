@@ -48,8 +48,8 @@ void SaveOutfit(Output& out, const std::string& icon, const std::vector<OutfitPa
   SaveJson(out, "Outfits/" + icon, {{"children", children}});
 
   const Bitmap portrait = Portrait(out, clothes, pose);
-  out.Write("Skin/" + icon + ".png", portrait.EncodePng());
-  out.Write("Skin/" + icon + "_1.png", Silhouette(portrait, kSilhouette).EncodePng());
+  out.Write("UI/Texture/Skin/" + icon + ".png", portrait.EncodePng());
+  out.Write("UI/Texture/Skin/" + icon + "_1.png", Silhouette(portrait, kSilhouette).EncodePng());
 }
 
 }  // namespace nayvo::bake

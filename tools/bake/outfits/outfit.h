@@ -27,8 +27,8 @@ struct OutfitPart {
 /// A part that is only a pair of shoes.
 Garment Shoes(const ShoeStyle& style);
 
-/// Writes the parts as "Skin/<folder>/<name>", the pictures "Skin/<icon>" and "Skin/<icon>_1" of her in `pose`, and
-/// the template "Outfits/<icon>", which wears it all for `bake show`.
+/// Writes the parts as "Skin/<folder>/<name>", the sprites "<icon>" and "<icon>_1" under "UI/Texture/Skin/" of her in
+/// `pose`, and the template "Outfits/<icon>", which wears it all for `bake show`.
 void SaveOutfit(Output& out, const std::string& icon, const std::vector<OutfitPart>& parts, const Pose& pose);
 
 }  // namespace nayvo::bake

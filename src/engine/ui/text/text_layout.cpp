@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kFonts = "Quicksand,Comfortaa,WenQuanYi Micro Hei";
 /// Line pitch as a multiple of the font size, the same whichever fonts a line draws on.
 constexpr float kLinePitch = 1.2f;
+/// Thickened letters and their outlines eat into the gaps between words. A share of the font size.
+constexpr float kExtraSpace = 0.1f;
 constexpr float kShrinkStep = 0.93f;
 /// Keeps a text that was measured to fill its box exactly from wrapping or shrinking through rounding.
 constexpr float kSlack = 0.5f;
@@ -40,6 +42,15 @@ PangoContext* SharedContext() {
 PangoAlignment ToPango(TextAlign align) {
   if (align == TextAlign::Left) return PANGO_ALIGN_LEFT;
   return align == TextAlign::Center ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
+}
+
+void WidenSpaces(PangoAttrList* attributes, std::string_view text, float extra) {
+  for (size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    PangoAttribute* spacing = pango_attr_letter_spacing_new(pango_units_from_double(extra));
+    spacing->start_index = static_cast<guint>(at);
+    spacing->end_index = spacing->start_index + 1;
+    pango_attr_list_change(attributes, spacing);
+  }
 }
 
 PangoRectangle LogicalExtents(PangoLayout* lines) {
@@ -87,6 +98,7 @@ void TextLayout::SetFontSize(float size) {
   PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(lines_));
   const int pitch = pango_units_from_double(size * kLinePitch * style_.lineSpacing);
   pango_attr_list_change(attributes, pango_attr_line_height_new_absolute(pitch));
+  if (style_.heavy) WidenSpaces(attributes, pango_layout_get_text(lines_), size * kExtraSpace);
   pango_layout_set_attributes(lines_, attributes);
   pango_attr_list_unref(attributes);
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/camera_point.h"
+#include "framework/role/role_ani.h"
+#include "game/minigames/common/level_tools.h"
+
+namespace nayvo {
+
+class Camera;
+
+/// The frame of the two games that are played on a present: he hands it to her, the view closes in on it, and when
+/// the game is over it opens on her again.
+class GiftGame : public MapBase {
+ public:
+  /// The copy of the present that the close-up shows; empty until then.
+  Handle<Object> CloseUp() const { return enti; }
+
+ protected:
+  /// What differs between the games.
+  struct Staging {
+    /// Under "Entities/".
+    const char* folder;
+    const char* closeUpLight;
+    /// In his hand, and then in hers.
+    float giftScale;
+    Vec3 giftAngles;
+    /// The camera as it looks at the present in her hand.
+    Vec3 nearPosition;
+    /// Talk rows.
+    const char* boredTalk;
+    const char* thanksTalk;
+    const char* winTalk;
+    const char* lossTalk;
+    /// Seconds from her reaction to the result window.
+    float reactionTime;
+  };
+
+  explicit GiftGame(const Staging& staging) : staging_(staging) {}
+
+  void OnCreated() override;
+  Routine Intro();
+  Routine Outro(bool won);
+
+  /// These two run while the iris is shut.
+  virtual void EnterCloseUp(Camera& camera) = 0;
+  virtual void LeaveCloseUp(Camera& camera);
+
+  Handle<Object> enti;
+  Handle<Object> lightCon;
+  Handle<Object> sceneLight;
+  bool isGameover = false;
+
+ private:
+  Routine HandOver();
+  void OnGetEnti();
+  void ShowCloseUp();
+  void React(bool won);
+
+  const Staging staging_;
+  Handle<RoleAni> girlAni;
+  Handle<Object> girlHand;
+  Handle<Object> boyAni;
+  Handle<Object> boyHand;
+  /// The copy that goes from his hand to hers.
+  Handle<Object> giveEnti;
+  std::string entiPath;
+  bool isGetd = false;
+};
+
+}  // namespace nayvo

@@ -8,3 +8,5 @@ function(add_playtest)
 endfunction()
 
 add_playtest(screens)
+add_playtest(map Bubbles)
+add_playtest(map CuttSugar --lose)

@@ -6,10 +6,10 @@
 namespace nayvo::bake {
 namespace {
 
-constexpr float kRadius = 1.08f;
-constexpr float kSpacing = 2.36f;
+constexpr float kRadius = .94f;
+constexpr float kSpacing = 2.04f;
 constexpr const char* kSkinNode = "Zvk120_Pop4_Pop@Change";
-constexpr std::array kRainbow{"#FF8FA8", "#FFB36B", "#FFE066", "#8FE58A", "#7FD0FF", "#BBA0FF"};
+constexpr std::array<Tint, 6> kRainbow{0xff8fa8, 0xffb36b, 0xffe066, 0x8fe58a, 0x7fd0ff, 0xbba0ff};
 
 /// A white bubble, which each sheet tints: whole, and as the crumpled skin that is left.
 Prop Bubble() {
@@ -20,7 +20,7 @@ Prop Bubble() {
                .Scale(kRadius)
                .Gradient(0xd6cce0, 0, kWhite, .6f)
                .With({.gloss = .9f, .rim = .35f, .glow = .25f});
-  whole.Child("Glint") += Ball({.3f, .04f, .16f}, 10).Turn({24, -38, 0}).At({-.36f, .72f, .42f}).With(kGlowing);
+  whole.Child("Glint") += Ball({.3f, .04f, .16f}, 10).Turn({24, -38, 0}).At({-.31f, .64f, .36f}).With(kGlowing);
   const auto crumpled = [](Vec3 p) {
     const float angle = std::atan2(p.x, p.z);
     return p + kUp * (.1f * Bump(.55f, .3f, glm::length(Vec2(p.x, p.z))) *
@@ -30,8 +30,7 @@ Prop Bubble() {
   flat += Lathe({{1, 0}, {.93f, .1f}, {.85f, .02f}, {.6f, .02f}, {.35f, .02f}, {0, .02f}}, 28, 0)
               .Scale(kRadius)
               .Warp(crumpled)
-              .Paint(0xe4dce6)
-              .With({.gloss = .15f, .rim = 0});
+              .With({.gloss = .15f, .rim = 0, .glow = .35f});
   flat.active = false;
   return bubble;
 }
@@ -49,17 +48,22 @@ bool Holds(const Outline& outline, Vec2 point, float margin) {
   return inside;
 }
 
+Json Tinted(Tint tint) {
+  return {{"MeshRenderer", {{"material", {{"_Color", {tint.red, tint.green, tint.blue, 1}}}}}}};
+}
+
 Json BubblesWithin(const Outline& outline) {
   Json bubbles = Json::array();
-  for (int row = 6; row >= -6; --row) {
-    const Json tint{{"MeshRenderer", {{"material", {{"_Color", kRainbow[(9 - row) % kRainbow.size()]}}}}}};
+  for (int row = 7; row >= -7; --row) {
+    const Tint tint = kRainbow[(9 - row) % kRainbow.size()];
     for (int column = -4; column <= 4; ++column) {
       const Vec2 at((column + (row % 2 ? .5f : 0)) * kSpacing, row * kSpacing * .866f);
-      if (!Holds(outline, at, kRadius + .12f)) continue;
-      bubbles.push_back(
-          {{"include", "Entities/Bubbles/Bubble"},
-           {"position", {at.x, .25, at.y}},
-           {"overrides", {{kSkinNode + std::string("/Whole"), tint}, {kSkinNode + std::string("/Flat"), tint}}}});
+      if (!Holds(outline, at, kRadius + .05f)) continue;
+      bubbles.push_back({{"include", "Entities/Bubbles/Bubble"},
+                         {"position", {at.x, .25, at.y}},
+                         {"overrides",
+                          {{kSkinNode + std::string("/Whole"), Tinted(tint)},
+                           {kSkinNode + std::string("/Flat"), Tinted(tint.Lighter(.62f))}}}});
     }
   }
   return bubbles;
@@ -89,7 +93,7 @@ const Recipe kBubbleWrap("bubble wrap", [](Output& out) {
             kDenim);
   SaveSheet(
       out, "1002",
-      PathOutline("M 0 -88 C 30 -70 75 -30 75 30 C 75 90 20 90 0 56 C -20 90 -75 90 -75 30 C -75 -30 -30 -70 0 -88 Z",
+      PathOutline("M 0 -88 C 30 -70 75 -30 75 30 C 75 100 16 96 0 64 C -16 96 -75 100 -75 30 C -75 -30 -30 -70 0 -88 Z",
                   .1f, 10),
       kRose);
   SaveSheet(out, "1003", OvalOutline({7.45f, 7.6f}, 40), kTeal);

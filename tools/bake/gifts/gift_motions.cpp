@@ -81,7 +81,7 @@ const Recipe kGift("Controllers/Gift", [](Output& out) {
 
   const Pose offering = kRest.Chest({10, -14, 0})
                             .Head({2, 14, -6})
-                            .Right(Tray({.06f, 1.09f, .46f}, {-.1f, 0, 1}, kUp))
+                            .Right(Tray({.06f, 1.09f, .42f}, {-.1f, 0, 1}, kUp))
                             .Left(arm::kBehindBack)
                             .Feeling(face::kCheerful);
   Repertoire(Man(), "Boy/Gift").StartIn("offer").Add("offer", Motion(offering).Loop(3)).Save(out);

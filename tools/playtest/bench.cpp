@@ -91,17 +91,12 @@ struct FrameTimer {
   std::string sceneName = SceneLoader::ActiveName();
 };
 
-void VisitFullestRoom(Pilot& pilot) {
-  for (const auto& [key, row] : FurnitureTemplate::Dic()) UserData::Single().furniture().Use(key);
-  API::LoadSceneAnysc(API::Scene::HomeScene, API::LoadHomeUi);
-  pilot.Wait(8);
-}
-
 void TimeScenes(Run& run, double floorMs) {
   FrameTimer timer;
   run.pilot.runFrame = [&] { timer.RunFrame(); };
   timer.subject = "Home";
-  VisitFullestRoom(run.pilot);
+  API::LoadSceneAnysc(API::Scene::HomeScene, API::LoadHomeUi);
+  run.pilot.Wait(8);
   timer.subject = "Decorate";
   run.pilot.Tap("HomeView/con/FurnitureBtn");
   run.pilot.Wait(8);
@@ -154,6 +149,11 @@ void Bench(Run& run) {
     Show();
   });
   run.report["firstFrameRatio"] = Rounded((bareMs + gameMs) / bareMs);
+  for (const auto& [key, row] : FurnitureTemplate::Dic()) UserData::Single().furniture().Use(key);
+  run.pilot.runFrame = [] {
+    FrameLoop::Step();
+    Show();
+  };
   run.AwaitLaunch();
   const double floorMs = FloorMs();
   run.report["floorMs"] = Rounded(floorMs);

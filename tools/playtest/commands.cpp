@@ -7,6 +7,7 @@
 #include "engine/app/window.h"
 #include "framework/ui/talk_view.h"
 #include "game/hub/api.h"
+#include "services/tracking/quillmoor_helper.h"
 
 namespace nayvo::playtest {
 namespace {
@@ -37,6 +38,11 @@ void Run::AwaitLaunch() {
 }
 
 void Run::OpenMap(const std::string& name, int level) {
+  if (FirstLevelOf(name) == 0) {
+    // Each plan of levels has a game that the other lacks.
+    const auto other = Define::addNew6Play ? Define::GroupTest::Default : Define::GroupTest::GroupB;
+    QuillmoorHelper::ResetConversion(static_cast<int>(other));
+  }
   if (level == 0) level = FirstLevelOf(name);
   if (level != 0 && MapOf(level) != name) throw Error("level {} plays {}, not {}", level, MapOf(level), name);
   const Handle<MapBase> old = MapBase::ins;

@@ -21,7 +21,8 @@ struct Run {
   /// Launches the game, at that level unless it is 0, and plays up to the first map or the home menu.
   DesktopShell& Launch(int level = 0);
   void AwaitLaunch();
-  /// Goes straight to a mini-game: at the level given, else at the first that plays it, else outside the levels.
+  /// Goes straight to a mini-game: at the level given, else at the first of either plan that plays it, else outside the
+  /// levels.
   void OpenMap(const std::string& name, int level = 0);
 };
 

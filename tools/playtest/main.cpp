@@ -75,8 +75,6 @@ int Main(Options options) {
   const Command& command = CommandOf(options);
   const TemporaryFolder scratch;
   if (options.game.dataDir.empty()) options.game.dataDir = scratch.Path();
-  // Only the other plan of levels has this game.
-  if (options.conf.empty() && options.words.size() > 1 && options.words[1] == "Bubbles") options.conf = "1086";
 
   DesktopApp app(options.game);
   SetUp(options);

@@ -108,6 +108,8 @@ void Window::EnsureContext() {
   Create("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
+bool Window::IsOpen() { return window; }
+
 bool Window::IsSoftwareRasteriser() { return software; }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -13,6 +13,8 @@ class Window {
   static bool HasDisplay();
   /// Opens a resizable window. A size of 0 picks a 9:16 one that fits the display. Throws Error when it cannot.
   static void Open(const std::string& title, int width, int height);
+  /// True of a hidden one too.
+  static bool IsOpen();
   /// Makes sure of a GL context, with a hidden window if none is open.
   static void EnsureContext();
   static bool IsSoftwareRasteriser();

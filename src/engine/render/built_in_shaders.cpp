@@ -14,18 +14,43 @@ constexpr const char* kSurface = R"(
 #define VARYING in
 #endif
 
+uniform vec4 _Color;
+uniform vec3 uToLight, uLightColor;
 VARYING vec4 vColor;
 #ifdef UV
 VARYING vec3 vUv;
 #endif
-#ifdef LIT
+#if defined(PIXEL_LIT)
 VARYING vec3 vNormal;
 VARYING vec3 vToEye;
 VARYING vec4 vFinish;
+#elif defined(VERTEX_LIT) && defined(UV)
+VARYING vec3 vLight;
+VARYING vec3 vTerms;
 #endif
 #ifdef SHADOW
 VARYING vec3 vShadow;
 #endif
+
+// All that does not depend on the colour: the light that falls, and the terms deepening, shine and glow.
+void Illuminate(vec3 n, vec3 toEye, vec4 finish, float openness, float sunlit, out vec3 light, out vec3 terms) {
+  float diffuse = smoothstep(-0.25, 0.95, dot(n, uToLight)) * sunlit;
+  light = mix(vec3(0.83, 0.73, 0.72), vec3(0.84, 0.83, 0.89), n.y * 0.5 + 0.5) + vec3(0.22, 0.22, 0.16) * diffuse;
+  float edge = 1.0 - clamp(abs(dot(n, toEye)), 0.22, 1.0);
+  float glint = max(dot(n, normalize(uToLight + toEye)), 0.0);
+  glint *= glint;
+  float fourth = glint * glint;
+  glint = fourth * fourth;
+  glint *= glint;
+  glint *= glint * fourth;
+  float shine = 1.7 * finish.w * edge * edge * edge * openness + finish.x * glint * diffuse;
+  terms = vec3(0.3 * (1.0 - diffuse), shine, finish.y);
+}
+
+vec3 Shade(vec3 albedo, float openness, vec3 light, vec3 terms) {
+  vec3 c = albedo * light * mix(vec3(1), albedo, terms.x) * mix(albedo * vec3(0.66, 0.54, 0.64), vec3(1), openness);
+  return mix(c + vec3(1.0, 0.93, 0.85) * terms.y, albedo, terms.z) * uLightColor;
+}
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -39,26 +64,33 @@ uniform float uShadowBias;
 
 void main() {
   vec4 world = uWorld * vec4(position, 1);
+  vec3 n = normalize(mat3(uNormalMatrix) * normal);
+  vec3 toEye = normalize(uEye.xyz - world.xyz * uEye.w);
   gl_Position = uViewProjection * world;
   vColor = color;
 #ifdef UV
   vUv = uv;
 #endif
-#ifdef LIT
-  vNormal = normalize(mat3(uNormalMatrix) * normal);
-  vToEye = normalize(uEye.xyz - world.xyz * uEye.w);
+#if defined(PIXEL_LIT)
+  vNormal = n;
+  vToEye = toEye;
   vFinish = finish;
+#elif defined(VERTEX_LIT) && defined(UV)
+  Illuminate(n, toEye, finish, color.a, 1.0, vLight, vTerms);
+#elif defined(VERTEX_LIT)
+  vec3 light, terms;
+  Illuminate(n, toEye, finish, color.a, 1.0, light, terms);
+  vColor = vec4(Shade(color.rgb * _Color.rgb, color.a, light, terms), 1);
 #endif
 #ifdef SHADOW
-  vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowBias, 1)).xyz * 0.5 + 0.5;
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowBias, 1)).xyz * 0.5 + 0.5;
 #endif
 }
 #else
 uniform sampler2D _MainTex, _NewTex, _PaintTex;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec4 _Color, _MainRect;
+uniform vec4 _MainRect;
 uniform float _Threshold;
-uniform vec3 uToLight, uLightColor;
 out vec4 result;
 
 #ifdef MAIN_TEX
@@ -87,29 +119,19 @@ float Sunlit() {
 }
 #endif
 
-#ifdef LIT
-vec3 Shade(vec3 albedo, float openness) {
+#ifdef PIXEL_LIT
+vec3 ShadePixel(vec3 albedo, float openness) {
   vec3 n = normalize(vNormal);
 #ifdef TWO_SIDED
   if (!gl_FrontFacing) n = -n;
 #endif
-  float diffuse = smoothstep(-0.25, 0.95, dot(n, uToLight));
+  float sunlit = 1.0;
 #ifdef SHADOW
-  diffuse *= mix(1.0, Sunlit(), 0.85 * vFinish.z);
+  sunlit = mix(1.0, Sunlit(), 0.85 * vFinish.z);
 #endif
-  vec3 ambient = mix(vec3(0.83, 0.73, 0.72), vec3(0.84, 0.83, 0.89), n.y * 0.5 + 0.5);
-  vec3 c = albedo * (ambient + vec3(0.22, 0.22, 0.16) * diffuse);
-  c *= mix(vec3(1), albedo, 0.3 * (1.0 - diffuse));
-  c *= mix(albedo * vec3(0.66, 0.54, 0.64), vec3(1), openness);
-  float edge = 1.0 - clamp(abs(dot(n, vToEye)), 0.22, 1.0);
-  float glint = max(dot(n, normalize(uToLight + vToEye)), 0.0);
-  glint *= glint;
-  float fourth = glint * glint;
-  glint = fourth * fourth;
-  glint *= glint;
-  glint *= glint * fourth;
-  c += vec3(1.0, 0.93, 0.85) * (1.7 * vFinish.w * edge * edge * edge * openness + vFinish.x * glint * diffuse);
-  return mix(c, albedo, vFinish.y) * uLightColor;
+  vec3 light, terms;
+  Illuminate(n, vToEye, vFinish, openness, sunlit, light, terms);
+  return Shade(albedo, openness, light, terms);
 }
 #endif
 
@@ -130,14 +152,18 @@ void main() {
   albedo *= texel.rgb;
 #endif
 #endif
+#if !defined(VERTEX_LIT) || defined(UV)
   albedo *= _Color.rgb;
+#endif
 #ifdef PAINT
   vec4 paint = texture(_PaintTex, vUv.xy) * vUv.z;
   albedo = albedo * (1.0 - paint.a) + paint.rgb;
 #endif
-#ifdef LIT
-  albedo = Shade(albedo, base.a);
-#else
+#if defined(PIXEL_LIT)
+  albedo = ShadePixel(albedo, base.a);
+#elif defined(VERTEX_LIT) && defined(UV)
+  albedo = Shade(albedo, base.a, vLight, vTerms);
+#elif !defined(VERTEX_LIT)
   alpha *= base.a;
 #endif
 #ifdef BLENDED
@@ -159,13 +185,13 @@ void main() {}
 #endif
 )";
 
-/// Fills the viewport with a texture; with BLUR, smeared along uStep.
+/// Fills the viewport with a texture, on the far plane; with BLUR, smeared along uStep.
 constexpr const char* kCopy = R"(
 #ifdef VERTEX
 out vec2 uv;
 void main() {
   uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-  gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 1, 1);
 }
 #else
 in vec2 uv;

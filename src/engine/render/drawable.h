@@ -18,6 +18,8 @@ struct DrawItem {
   Mat4 world;
   /// In world space.
   Bounds bounds;
+  /// Much of it has highlights, which lighting by the vertex would smear.
+  bool glossy = false;
 };
 
 /// A component that cameras draw while it is running.

@@ -8,6 +8,25 @@
 
 namespace nayvo {
 
+namespace {
+
+bool IsMostlyGlossy(const Mesh& mesh, Mesh::Section section) {
+  constexpr float kGlossy = 0.25f;
+  constexpr float kShare = 0.25f;
+  float area = 0;
+  float glossyArea = 0;
+  for (uint32_t i = section.first; i + 2 < section.first + section.count; i += 3) {
+    const auto corner = [&](int k) -> const Vertex& { return mesh.vertices[mesh.indices[i + k]]; };
+    const float triangle =
+        glm::length(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position));
+    area += triangle;
+    if (corner(0).finish.x >= kGlossy) glossyArea += triangle;
+  }
+  return glossyArea > area * kShare;
+}
+
+}  // namespace
+
 NAYVO_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Load(const Fields& fields) {
@@ -35,6 +54,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   bounds_ = mesh_ ? mesh_->ComputeBounds() : Bounds();
   weights_.assign(mesh_ ? mesh_->blendShapes.size() : 0, 0);
   joints_.clear();
+  glossy_.clear();
   posed_.clear();
   posedBuffers_.reset();
 }
@@ -96,10 +116,12 @@ void MeshRenderer::Submit(const View&, std::vector<DrawItem>& items) {
     posedBuffers_->SetVertices(posed_);
   }
   const MeshBuffers* buffers = IsDeformed() ? posedBuffers_.get() : &MeshBuffers::Of(*mesh_);
-  const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
   for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
-    items.push_back({buffers, mesh_->sections.empty() ? whole : mesh_->sections[i],
-                     &materials[std::min(i, materials.size() - 1)], GetObject().WorldMatrix(), bounds});
+    const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
+    const Mesh::Section section = mesh_->sections.empty() ? whole : mesh_->sections[i];
+    if (i == glossy_.size()) glossy_.push_back(IsMostlyGlossy(*mesh_, section));
+    const Material& material = materials[std::min(i, materials.size() - 1)];
+    items.push_back({buffers, section, &material, GetObject().WorldMatrix(), bounds, glossy_[i]});
   }
 }
 

@@ -38,6 +38,8 @@ class MeshRenderer : public Drawable {
 
   std::shared_ptr<const Mesh> mesh_;
   Bounds bounds_;
+  /// For each section, once it has been drawn.
+  std::vector<bool> glossy_;
   std::vector<Handle<Object>> joints_;
   std::vector<Mat4> inverseBinds_;
   std::vector<float> weights_;

@@ -20,6 +20,12 @@ RenderTexture::~RenderTexture() {
   }
 }
 
+const RenderTexture& RenderTexture::Sized(std::unique_ptr<RenderTexture>& slot, int width, int height) {
+  if (!slot || slot->Width() != width || slot->Height() != height)
+    slot = std::make_unique<RenderTexture>(width, height);
+  return *slot;
+}
+
 void RenderTexture::Bind(int unit) const {
   const bool isNew = !name_;
   BindName(unit);

@@ -9,6 +9,8 @@ class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height);
   ~RenderTexture() override;
+  /// The texture in `slot`, made anew unless it has that size.
+  static const RenderTexture& Sized(std::unique_ptr<RenderTexture>& slot, int width, int height);
 
   bool IsUpsideDown() const override { return true; }
   void Bind(int unit) const override;

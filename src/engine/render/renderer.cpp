@@ -6,6 +6,7 @@
 
 #include "engine/app/input.h"
 #include "engine/app/window.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/light.h"
 #include "engine/render/surface_pass.h"
 #include "engine/ui/canvas.h"
@@ -17,19 +18,11 @@ namespace {
 struct State {
   std::optional<Quality> quality;
   std::unique_ptr<RenderTexture> screen;
-  /// The out-of-focus backdrop is drawn at half size and blurred at a quarter.
-  std::unique_ptr<RenderTexture> sharp, across, soft;
+  Backdrop backdrop;
 };
 
 /// Never freed: the GL context goes first.
 State& state = *new State;
-
-const RenderTexture& Sized(std::unique_ptr<RenderTexture>& texture, int width, int height) {
-  if (!texture || texture->Width() != width || texture->Height() != height) {
-    texture = std::make_unique<RenderTexture>(width, height);
-  }
-  return *texture;
-}
 
 bool IsIn(uint32_t mask, const Component& component) { return mask >> component.GetObject().layer & 1; }
 
@@ -50,28 +43,6 @@ const Light& LightFor(const Camera& camera) {
   return *newest;
 }
 
-void ClearTo(Color color) {
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-const RenderTexture& DrawBackdrop(const Camera& camera, uint32_t mask, const View& view, const Lighting& lighting) {
-  const RenderTexture& sharp = Sized(state.sharp, view.width / 2, view.height / 2);
-  const RenderTexture& across = Sized(state.across, view.width / 4, view.height / 4);
-  const RenderTexture& soft = Sized(state.soft, view.width / 4, view.height / 4);
-  constexpr float kBlurOfHeight = 0.0045f;
-  const float reach = camera.softness * kBlurOfHeight;
-  const std::vector<DrawItem> items = Collect(mask, view);
-  sharp.BeginDrawing();
-  ClearTo(camera.background);
-  DrawSurfaces(items, view, lighting);
-  across.BeginDrawing();
-  FillWith(sharp, {reach * view.height / view.width, 0});
-  soft.BeginDrawing();
-  FillWith(across, {0, reach});
-  return soft;
-}
-
 void DrawScene(const Camera& camera, const View& view, const RenderTexture& target) {
   const bool fresh = camera.clear == Camera::Clear::Color;
   const uint32_t softMask = fresh && camera.softness > 0 ? camera.cullingMask & camera.softLayers : 0;
@@ -80,7 +51,9 @@ void DrawScene(const Camera& camera, const View& view, const RenderTexture& targ
 
   const Light& light = LightFor(camera);
   Lighting lighting{glm::normalize(light.direction), light.color};
-  const RenderTexture* backdrop = softMask ? &DrawBackdrop(camera, softMask, view, lighting) : nullptr;
+  const RenderTexture* backdrop =
+      softMask ? &state.backdrop.Draw(camera, Collect(softMask, view), view, lighting) : nullptr;
+  lighting.glossyByPixel = Renderer::GetQuality() != Quality::Low;
   if (Renderer::GetQuality() == Quality::High && light.shadowRadius > 0) {
     DrawShadowMap(items, light.GetObject().Position(), light.shadowRadius, lighting);
   }
@@ -88,8 +61,7 @@ void DrawScene(const Camera& camera, const View& view, const RenderTexture& targ
   const bool multisampled = fresh && !items.empty() && Renderer::GetQuality() != Quality::Low;
   multisampled ? target.BeginMultisampled() : target.BeginDrawing();
   fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);
-  if (backdrop) FillWith(*backdrop);
-  DrawSurfaces(items, view, lighting);
+  DrawSurfaces(items, view, lighting, backdrop);
   if (multisampled) target.Resolve();
 }
 
@@ -116,7 +88,7 @@ const RenderTexture& Renderer::DrawFrame() {
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     return std::pair(!a->target, a->depth) < std::pair(!b->target, b->depth);
   });
-  const RenderTexture& screen = Sized(state.screen, Screen::width, Screen::height);
+  const RenderTexture& screen = RenderTexture::Sized(state.screen, Screen::width, Screen::height);
   const auto clearsScreen = [](const Camera* camera) {
     return !camera->target && camera->clear == Camera::Clear::Color;
   };

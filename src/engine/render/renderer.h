@@ -8,7 +8,7 @@ namespace nayvo {
 
 enum class Quality {
   Low,
-  /// Adds 4x multisampling and blob shadows.
+  /// Adds 4x multisampling, blob shadows and crisp highlights.
   Medium,
   /// Adds the shadow map.
   High,

@@ -28,11 +28,14 @@ bool IsVisible(const Bounds& bounds, const Mat4& viewProjection) {
   return !bounds.IsEmpty() && outsideAll == 0;
 }
 
-std::string DefinesOf(const Material& material, const Lighting& lighting) {
+std::string DefinesOf(const DrawItem& item, const Lighting& lighting) {
+  const Material& material = *item.material;
   const bool lit = material.shader != "Unlit";
+  const bool byPixel = lighting.shadows || material.twoSided || (item.glossy && lighting.glossyByPixel);
   const bool textured = material.textures.contains("_MainTex");
   const std::pair<const char*, bool> features[] = {
-      {"LIT", lit},
+      {"PIXEL_LIT", lit && byPixel},
+      {"VERTEX_LIT", lit && !byPixel},
       {"SHADOW", lit && lighting.shadows},
       {"TWO_SIDED", lit && material.twoSided},
       {"BLENDED", IsBlended(material)},
@@ -57,7 +60,7 @@ void DrawTriangles(const DrawItem& item, const Shader& shader) {
 
 void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
   const Material& material = *item.material;
-  const Shader& shader = Shader::Get(material.shader, DefinesOf(material, lighting));
+  const Shader& shader = Shader::Get(material.shader, DefinesOf(item, lighting));
   shader.Use();
   shader.Set("uViewProjection", view.viewProjection);
   shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.world)));
@@ -76,6 +79,23 @@ void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
   glDepthMask(!IsBlended(material));
   glBlendFunc(GL_ONE, material.blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   DrawTriangles(item, shader);
+}
+
+void DrawQuad(const Texture& texture, Vec2 blurStep) {
+  for (const GLenum feature : {GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+  const Shader& shader = Shader::Get("Copy", blurStep == Vec2(0) ? "" : "#define BLUR\n");
+  shader.Use();
+  shader.Set("uStep", Vec4(blurStep, 0, 0));
+  texture.Bind(0);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void DrawBehind(const Texture* backdrop) {
+  if (!backdrop) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  DrawQuad(*backdrop, Vec2(0));
 }
 
 void BindShadowMap() {
@@ -100,7 +120,8 @@ void BindShadowMap() {
 
 }  // namespace
 
-void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting) {
+void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
+                  const Texture* backdrop) {
   const Vec3 forward = view.rotation * kForward;
   std::vector<std::tuple<bool, int, float, const DrawItem*>> queue;
   for (const DrawItem& item : items) {
@@ -113,7 +134,12 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
   }
   std::sort(queue.begin(), queue.end());
   glDepthFunc(GL_LEQUAL);
-  for (const auto& entry : queue) Guarded([&] { Draw(*std::get<const DrawItem*>(entry), view, lighting); });
+  for (const auto& entry : queue) {
+    const DrawItem& item = *std::get<const DrawItem*>(entry);
+    if (IsBlended(*item.material)) DrawBehind(std::exchange(backdrop, nullptr));
+    Guarded([&] { Draw(item, view, lighting); });
+  }
+  DrawBehind(backdrop);
   glDepthMask(GL_TRUE);
 }
 
@@ -135,14 +161,14 @@ void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius
   }
 }
 
+void ClearTo(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void FillWith(const Texture& texture, Vec2 blurStep) {
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
-  const Shader& shader = Shader::Get("Copy", blurStep == Vec2(0) ? "" : "#define BLUR\n");
-  shader.Use();
-  shader.Set("uStep", Vec4(blurStep, 0, 0));
-  texture.Bind(0);
-  glBindVertexArray(0);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisable(GL_DEPTH_TEST);
+  DrawQuad(texture, blurStep);
 }
 
 }  // namespace nayvo

@@ -9,6 +9,8 @@ namespace nayvo {
 struct Lighting {
   Vec3 toLight{0};
   Color color = kWhite;
+  /// Lighting by the vertex is far cheaper, and on matte surfaces looks the same.
+  bool glossyByPixel = false;
   /// The rest holds only when the shadow map is drawn and bound.
   bool shadows = false;
   Mat4 shadowMatrix{1};
@@ -16,11 +18,15 @@ struct Lighting {
 };
 
 /// Draws the items that the view can see into the bound framebuffer: the opaque ones from front to back, to save
-/// on overdraw, and then the blended ones from back to front.
-void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting);
+/// on overdraw, and then the blended ones from back to front. A backdrop fills what the opaque ones leave.
+void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
+                  const Texture* backdrop = nullptr);
 
 /// Draws the items' shadow map for a ball of the world, leaves it bound, and fills in the shadow part of `lighting`.
 void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting);
+
+/// Clears the bound framebuffer and its depth.
+void ClearTo(Color color);
 
 /// Fills the bound framebuffer with a texture, smeared by `blurStep` in texture coordinates.
 void FillWith(const Texture& texture, Vec2 blurStep = Vec2(0));

@@ -1,0 +1,45 @@
+#include "engine/render/backdrop.h"
+
+namespace nayvo {
+namespace {
+
+constexpr float kBlurOfHeight = 0.0045f;
+
+template <class... Values>
+void Append(std::string& bytes, const Values&... values) {
+  (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+std::string Describe(const Camera& camera, const std::vector<DrawItem>& items, const View& view,
+                     const Lighting& lighting) {
+  std::string bytes;
+  Append(bytes, camera.softness, camera.background, view.viewProjection, view.width, view.height, lighting.toLight,
+         lighting.color);
+  for (const DrawItem& item : items) {
+    Append(bytes, item.buffers, item.section, item.world, item.bounds);
+    for (const auto& [name, value] : item.material->values) Append(bytes, value);
+    for (const auto& [name, texture] : item.material->textures) Append(bytes, texture.get());
+  }
+  return bytes;
+}
+
+}  // namespace
+
+const RenderTexture& Backdrop::Draw(const Camera& camera, const std::vector<DrawItem>& items, const View& view,
+                                    const Lighting& lighting) {
+  std::string description = Describe(camera, items, view, lighting);
+  if (description == drawnFrom_) return *soft_;
+  drawnFrom_ = std::move(description);
+
+  const float reach = camera.softness * kBlurOfHeight;
+  RenderTexture::Sized(sharp_, view.width / 2, view.height / 2).BeginDrawing();
+  ClearTo(camera.background);
+  DrawSurfaces(items, view, lighting);
+  RenderTexture::Sized(across_, view.width / 4, view.height / 4).BeginDrawing();
+  FillWith(*sharp_, {reach * view.height / view.width, 0});
+  RenderTexture::Sized(soft_, view.width / 4, view.height / 4).BeginDrawing();
+  FillWith(*across_, {0, reach});
+  return *soft_;
+}
+
+}  // namespace nayvo

@@ -1,0 +1,21 @@
+#include "game/minigames/slap/slap_paper.h"
+
+#include "engine/scene/fields.h"
+#include "game/minigames/slap/slap.h"
+
+namespace nayvo {
+
+NAYVO_COMPONENT(SlapPaper);
+
+void SlapPaper::Load(const Fields& fields) {
+  fields.Read("index", index);
+  animator = GetObject().Require<Animator>();
+  boxCollider = GetObject().Require<BoxCollider>();
+}
+
+void SlapPaper::OnPointer(PointerEvent, const PointerData&) {
+  Slap::Instance->ActivePaperCollider(false);
+  Slap::Instance->DoBoySelect(index);
+}
+
+}  // namespace nayvo

@@ -1,0 +1,35 @@
+#include "bake/trade/goods.h"
+
+#include "bake/kit/json.h"
+
+namespace nayvo::bake {
+namespace {
+
+constexpr float kDiagonal = .98f;
+
+Prop Fitted(const Prop& goods) {
+  Bounds bounds;
+  for (const Shape& shape : goods.Flattened()) {
+    for (const Point& point : shape.points) bounds.Add(point.position);
+  }
+  const float scale = kDiagonal / glm::length(bounds.Size());
+  return Prop().Put(goods, -bounds.Center() * scale, Vec3(0), scale);
+}
+
+}  // namespace
+
+void SaveGoods(Output& out, const std::string& name, const std::string& icon, Prop goods, Rest rest) {
+  goods = Fitted(goods);
+  goods.EachShape([](Shape& shape) { shape.finish.gloss = std::max(shape.finish.gloss, .35f); });
+  BakeOcclusion(goods, {.reach = .1f, .strength = .4f});
+  const bool stands = rest == Rest::Standing;
+  SaveIcon(out, "UI/Texture/" + icon, goods, {.yaw = stands ? -30.f : -14.f, .pitch = stands ? 22.f : 10.f});
+
+  const std::string path = "Entities/trade/" + name;
+  SaveModel(out, path, Prop().Put(goods, Vec3(0), {stands ? 0 : 90, 0, 0}));
+  // It barely spins, so that it settles with its best side up.
+  const Json body{{"mass", .9}, {"friction", .7}, {"bounciness", .15}, {"angularDrag", .999}};
+  SaveJson(out, path, {{"model", path}, {"BoxCollider", {{"fit", true}}}, {"RigidBody", body}});
+}
+
+}  // namespace nayvo::bake

@@ -111,7 +111,7 @@ void Animator::Advance(float seconds) {
   const std::shared_ptr<const AnimationClip> clip = state_->Clip();
   const bool loops = state_->Loops();
   pose_.Apply(GetObject(), clip, loops ? std::fmod(time_, state_->Duration()) : time_,
-              faded_ < fade_ ? Eased(Ease::InOutSine, faded_ / fade_) : 1);
+              faded_ < fade_ ? Eased(state_->fadeEase, faded_ / fade_) : 1);
   posed_ = true;
   if (clip && sendsEvents) SendEvents(GetObject(), *clip, loops, before, time_);
 }

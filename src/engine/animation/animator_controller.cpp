@@ -11,6 +11,7 @@ void AnimatorController::State::Load(const Fields& fields) {
   fields.Read("clip", clipPath);
   fields.Read("speed", speed);
   fields.Read("fade", fade);
+  fields.Read("fadeEase", fadeEase);
   fields.Read("loops", loops);
   fields.Read("next", next);
 }

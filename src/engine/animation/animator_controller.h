@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/time/ease.h"
 
 namespace nayvo {
 
@@ -19,6 +20,7 @@ struct AnimatorController {
     float speed = 1;
     /// Seconds that a change into this state takes.
     float fade = 0.2f;
+    Ease fadeEase = Ease::InOutSine;
     /// By default, as the clip says.
     std::optional<bool> loops;
     /// The state that follows when the clip ends. With none, the last pose is held.

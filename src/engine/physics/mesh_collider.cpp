@@ -1,6 +1,7 @@
 #include "engine/physics/mesh_collider.h"
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/bullet_math.h"
@@ -88,6 +89,24 @@ Vec2 MeshCollider::TextureCoordAt(int triangle, Vec3 point) const {
     area += weight;
   }
   return area > 0 ? sum / area : corner(0).uv;
+}
+
+std::optional<MeshCollider::Spot> MeshCollider::NearestTo(Vec3 point) const {
+  if (!mesh_) return std::nullopt;
+  const auto corner = [&](size_t index) {
+    return ToBullet(GetObject().ToWorld(mesh_->vertices[mesh_->indices[index]].position + center));
+  };
+  btVoronoiSimplexSolver solver;
+  std::optional<Spot> nearest;
+  for (size_t i = 0; i + 2 < mesh_->indices.size(); i += 3) {
+    btSubSimplexClosestResult result;
+    solver.closestPtPointTriangle(ToBullet(point), corner(i), corner(i + 1), corner(i + 2), result);
+    const Vec3 found = FromBullet(result.m_closestPointOnSimplex);
+    if (!nearest || glm::distance(found, point) < glm::distance(nearest->point, point)) {
+      nearest = Spot{found, TextureCoordAt(static_cast<int>(i / 3), found)};
+    }
+  }
+  return nearest;
 }
 
 }  // namespace nayvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 
@@ -18,6 +20,13 @@ class MeshCollider : public Collider {
 
   /// The texture coordinate at a world point on one of the mesh's triangles.
   Vec2 TextureCoordAt(int triangle, Vec3 point) const;
+
+  struct Spot {
+    Vec3 point;
+    Vec2 textureCoord;
+  };
+  /// The place on the triangles that is nearest to a world point. Nothing when there are none.
+  std::optional<Spot> NearestTo(Vec3 point) const;
 
   Bounds LocalBounds() const override { return {bounds_.min + center, bounds_.max + center}; }
 

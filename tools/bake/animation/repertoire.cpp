@@ -26,6 +26,11 @@ Repertoire& Repertoire::StartIn(const std::string& state) {
   return *this;
 }
 
+Repertoire& Repertoire::FadeBy(const std::string& ease) {
+  fadeEase_ = ease;
+  return *this;
+}
+
 Repertoire& Repertoire::On(const std::string& trigger, const std::string& state,
                            const std::map<std::string, bool>& flags) {
   transitions_.push_back({trigger, state, flags});
@@ -40,6 +45,7 @@ void Repertoire::Save(Output& out) const {
     const std::string clip = "Clips/" + name_ + "/" + state.name;
     SaveClip(out, clip, BakeClip(figure_, state.motion, state.name));
     Json& entry = controller["states"][state.name] = {{"clip", clip}, {"fade", state.fade}};
+    if (!fadeEase_.empty()) entry["fadeEase"] = fadeEase_;
     if (!state.next.empty()) entry["next"] = state.next;
   }
   for (const Transition& transition : transitions_) {

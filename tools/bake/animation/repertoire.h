@@ -24,6 +24,8 @@ class Repertoire {
   /// A state. One that does not loop goes on to `next`, or holds its last pose.
   Repertoire& Add(const std::string& state, const Motion& motion, const std::string& next = {}, float fade = .2f);
   Repertoire& StartIn(const std::string& state);
+  /// Gives all its states another ease to fade in by, such as "OutQuad".
+  Repertoire& FadeBy(const std::string& ease);
   /// Makes `trigger` lead to `state` while the animator's `flags` have these values.
   Repertoire& On(const std::string& trigger, const std::string& state, const std::map<std::string, bool>& flags = {});
 
@@ -44,6 +46,7 @@ class Repertoire {
   const Figure& figure_;
   std::string name_;
   std::string start_;
+  std::string fadeEase_;
   std::vector<std::string> includes_;
   std::vector<State> states_;
   std::vector<Transition> transitions_;

@@ -4,6 +4,8 @@ namespace nayvo::bake {
 namespace {
 
 const PieceStyle kSofaStyle{.footprint = {2.1f, 1}};
+/// The node of all that lies on the seat, which makes way when she naps there.
+constexpr const char* kCushions = "cushions";
 const Vec3 kLeaningLeft{22, -20, 8};
 const Vec3 kLeaningRight{22, 20, -8};
 
@@ -19,14 +21,16 @@ Prop Futon() {
               .Turn({14, 0, 0})
               .At({0, .62f, .28f})
               .Paint(kDenim.Lighter(.25f));
-  sofa += Pillow(.36f).Wrap(pattern::Stripes(kCream, kCoral), {1, 4}).Turn(kLeaningRight).At({.56f, .59f, .08f});
+  Prop& cushions = sofa.Child(kCushions);
+  cushions += Pillow(.36f).Wrap(pattern::Stripes(kCream, kCoral), {1, 4}).Turn(kLeaningRight).At({.56f, .59f, .08f});
   return sofa;
 }
 
 Prop ThreeSeater() {
   Prop sofa = Settee(3, kTeal.Lighter(.15f)).Resize(.95f);
-  sofa += Pillow(.34f).Wrap(pattern::Gingham(kCream, kCoral), {4, 4}).Turn(kLeaningRight).At({.68f, .59f, -.03f});
-  sofa += Pillow(.34f).Paint(0xffc94d).Turn(kLeaningLeft).At({-.68f, .59f, -.03f});
+  Prop& cushions = sofa.Child(kCushions);
+  cushions += Pillow(.34f).Wrap(pattern::Gingham(kCream, kCoral), {4, 4}).Turn(kLeaningRight).At({.68f, .59f, -.03f});
+  cushions += Pillow(.34f).Paint(0xffc94d).Turn(kLeaningLeft).At({-.68f, .59f, -.03f});
   return sofa;
 }
 
@@ -49,12 +53,13 @@ Prop ChannelSofa() {
                    .At({.93f, .58f, 0})
                    .Paint(kVelvet));
   sofa.AddPair(Ball({.04f, .04f, .02f}, 8).At({.93f, .58f, -.38f}).Paint(kCream));
-  sofa += Pillow(.38f)
-              .Wrap(pattern::Daisies(kNavy.Lighter(.15f), kWhite, kGold), {2, 2})
-              .Turn(kLeaningRight)
-              .At({.58f, .63f, .03f});
-  sofa += Pillow(.36f).Paint(kTeal).Turn(kLeaningLeft).At({-.58f, .62f, .03f});
-  sofa.Put(Teddy(), {-.2f, .46f, 0}, {0, -10, 0}, 1.3f);
+  Prop& cushions = sofa.Child(kCushions);
+  cushions += Pillow(.38f)
+                  .Wrap(pattern::Daisies(kNavy.Lighter(.15f), kWhite, kGold), {2, 2})
+                  .Turn(kLeaningRight)
+                  .At({.58f, .63f, .03f});
+  cushions += Pillow(.36f).Paint(kTeal).Turn(kLeaningLeft).At({-.58f, .62f, .03f});
+  cushions.Put(Teddy(), {-.2f, .46f, 0}, {0, -10, 0}, 1.3f);
   return sofa;
 }
 
@@ -74,9 +79,10 @@ Prop ShellSofa() {
                 .Gradient(kVelvet, .4f, kVelvet.Lighter(.3f), 1.2f);
     sofa += Ball(.035f, 6).At(tip + kUp * .015f).Paint(kCream).With(kBrass);
   }
-  sofa += Extrude(HeartOutline(.38f), .12f, .05f).Turn(kLeaningRight).At({.42f, .62f, .02f}).Paint(0xff6f8d);
-  sofa += Extrude(StarOutline(.22f, 5, .6f), .11f, .04f).Turn(kLeaningLeft).At({-.44f, .63f, .02f}).Paint(0xffe07a);
-  sofa += Ball(.14f, 12).At({0, .58f, .06f}).Paint(kChina).With(kGlossy);
+  Prop& cushions = sofa.Child(kCushions);
+  cushions += Extrude(HeartOutline(.38f), .12f, .05f).Turn(kLeaningRight).At({.42f, .62f, .02f}).Paint(0xff6f8d);
+  cushions += Extrude(StarOutline(.22f, 5, .6f), .11f, .04f).Turn(kLeaningLeft).At({-.44f, .63f, .02f}).Paint(0xffe07a);
+  cushions += Ball(.14f, 12).At({0, .58f, .06f}).Paint(kChina).With(kGlossy);
   return sofa;
 }
 

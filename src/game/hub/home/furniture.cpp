@@ -14,6 +14,7 @@ void Furniture::Load(const Fields& fields) {
                "Mirror", "Door", "Ground", "Wall"});
   fields.Read("res", res);
   fields.Read("isUpdate", isUpdate);
+  fields.Read("without", without);
 }
 
 void Furniture::OnCreated() {
@@ -24,6 +25,7 @@ void Furniture::OnCreated() {
     return;
   }
   const Object& shown = piece->res == res ? GetObject() : ReplaceWith(piece->res);
+  if (!without.empty()) shown.Child(without).SetActive(false);
   // The window piece carries the walls.
   const FurnitureTemplate* wallpaper = group == Group::Window ? PlacedPiece(Group::Wall) : nullptr;
   if (wallpaper) ShowSurface(FirstMaterial(shown), SurfaceOf(*wallpaper));

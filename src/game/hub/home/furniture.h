@@ -32,6 +32,8 @@ class Furniture : public Component {
   /// The model that the object shows as it stands, if any. It is kept when it is the player's piece already.
   std::string res;
   bool isUpdate = false;
+  /// A node of the piece to hide, if any.
+  std::string without;
 
  private:
   void Load(const Fields& fields) override;

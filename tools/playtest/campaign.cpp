@@ -67,6 +67,8 @@ bool Campaign::AnswerScreen() {
       {"FurnitureView", &Campaign::AtDecorate},
       {"SkinView", &Campaign::AtWardrobe},
       {"HomeView", &Campaign::AtHome},
+      {"AppointmentSureView", &Campaign::AtInvitation},
+      {"AppointmentView/con", &Campaign::AtDateQuestion},
   };
   if (Pilot::Ui("SkinNulockView")) return false;
   for (const Screen& screen : kScreens) {
@@ -82,6 +84,7 @@ bool Campaign::AnswerScreen() {
 }
 
 void Campaign::AtWin() {
+  if (Pilot::Ui("EndView/aixin")) ++tally_.dates;
   if (OneIn(2)) {
     pilot_.Tap("EndView/Sure");
     pilot_.SitThroughAd();
@@ -116,6 +119,27 @@ void Campaign::AtDecorate() {
     pilot_.Shot("decorated");
   }
   pilot_.Tap(Level() > lastLevel_ || OneIn(4) ? "FurnitureView/BackBtn" : "FurnitureView/Begin");
+}
+
+void Campaign::AtInvitation() {
+  pilot_.album.BeginChapter(fmt::format("{}-date", Level()));
+  pilot_.WaitForUi("AppointmentSureView/Cancel");
+  // When told to lose, it also turns every second invitation down.
+  if (!pilot_.options.lose || ++invitations_ % 2 == 1) {
+    pilot_.Tap("AppointmentSureView/Sure");
+    pilot_.SitThroughAd();
+  }
+  if (Pilot::Ui("AppointmentSureView")) pilot_.Tap("AppointmentSureView/Cancel");
+  pilot_.Wait(1);
+  pilot_.Shot("answered");
+}
+
+void Campaign::AtDateQuestion() {
+  pilot_.Tap(OneIn(2) ? "AppointmentView/con/0" : "AppointmentView/con/1");
+  pilot_.Wait(1.5f);
+  pilot_.Shot("his-line");
+  pilot_.Wait(2.3f);
+  pilot_.Shot("her-line");
 }
 
 void Campaign::AtWardrobe() {

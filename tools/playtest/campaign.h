@@ -41,12 +41,15 @@ class Campaign {
   void AtHome();
   void AtDecorate();
   void AtWardrobe();
+  void AtInvitation();
+  void AtDateQuestion();
 
   Pilot& pilot_;
   Tally& tally_;
   Handle<MapBase> played_;
   int lastLevel_ = 0;
   bool done_ = false;
+  int invitations_ = 0;
   /// The levels before which the wardrobe was visited.
   std::set<int> dressedFor_;
 };

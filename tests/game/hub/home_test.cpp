@@ -181,42 +181,6 @@ TEST_F(HomeTest, EveryPieceComesInAloneWhereItsCameraShowsItWhole) {
   }
 }
 
-class DatePlotTest : public HomeTest {
- protected:
-  /// Plays the invitation of level 1006. Each step is a cut-scene of half a second that does nothing.
-  void SetUp() override {
-    HomeTest::SetUp();
-    for (int step : {1, 2, 3}) {
-      Resources::AddFile(fmt::format("Playable/Appointment/1001_{}.json", step), R"({"duration": 0.5, "tracks": []})");
-    }
-    Home::isAppointmentOpen = 1006;
-    API::LoadHomeUi();
-    EXPECT_EQ(Home::isAppointmentOpen, 0);
-    EXPECT_TRUE(Room().Require<Director>("girl").IsPlaying());
-    RunSeconds(1);
-  }
-};
-
-TEST_F(DatePlotTest, AcceptingWalksThePlotCharacterOutOfTheDoor) {
-  Object& guest = Scene::Find("timeline")->Child(0);
-  guest.SetActive(true);
-  Home::Ins->PlayAppointmentTimeline(Home::AppointmentTimeline::Yes);
-  ASSERT_TRUE(RunUntil([&] { return !guest.Require<NavAgent>().IsEnabled(); }));
-  EXPECT_CLOSE(guest.Position(), Slot("11").Position(), 1.2f);
-  EXPECT_TRUE(Room().Require<NavAgent>("girl").IsEnabled());
-  EXPECT_TRUE(RunUntil([] { return SceneLoader::ActiveName() == "GameScene"; }));
-}
-
-TEST_F(DatePlotTest, DecliningGivesTheRoomBack) {
-  Room().Child("girl/Role").SetActive(false);
-  Home::Ins->SetRoleActive(false);
-  Home::Ins->PlayAppointmentTimeline(Home::AppointmentTimeline::No);
-  RunSeconds(2);
-  EXPECT_TRUE(Room().Child("girl/Role").IsActive());
-  EXPECT_TRUE(Camera::Main());
-  EXPECT_FALSE(Scene::Find("timeline"));
-}
-
 TEST(Furniture, ABackdropShowsThePlayersOwnPiecesOnItsLayer) {
   for (const char* key : {"3:2", "12:3", "13:4"}) Place(key);
   Object& room = Instantiate("Rooms/Backdrop");

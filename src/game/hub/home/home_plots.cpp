@@ -13,6 +13,8 @@
 #include "game/hub/api.h"
 #include "game/hub/home/home.h"
 #include "game/hub/menu/furniture_view.h"
+#include "game/minigames/appointment/appointment.h"
+#include "game/minigames/appointment/appointment_sure_view.h"
 #include "services/tracking/dq.h"
 
 namespace nayvo {
@@ -28,6 +30,7 @@ void Home::AppiontmentBegin() {
   const int level = std::exchange(isAppointmentOpen, 0);
   const LevelTemplate* row = LevelTemplate::Tem(level, 1);
   if (!row) throw Error("there is no level {} to take a date plot from", level);
+  Appointment::appointmentId = row->date;
   appointmentTimeline = Split(row->plot, ";");
   appointmentSelect = row->plotSelect;
   PlayAppointmentTimeline(AppointmentTimeline::Begin);
@@ -52,6 +55,7 @@ void Home::OnPlayableStopd(const Director& director) {
   const std::string step = parts.size() > 1 ? parts[1] : "";
   if (step == "1") {
     Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::Appolit_1);
+    UiHandle::OpenWindow<AppointmentSureView>(-1, {appointmentSelect});
   } else if (step == "2") {
     LeaveForDate();
   } else if (step == "3") {
@@ -64,7 +68,7 @@ void Home::OnPlayableStopd(const Director& director) {
 void Home::LeaveForDate() {
   const auto startDate = [] {
     Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::Appolit_2);
-    API::LoadSceneAnysc(API::Scene::GameScene, [] { UiHandle::CloseAllWindows(); });
+    API::LoadSceneAnysc(API::Scene::GameScene, Appointment::Create);
   };
   SetTargetPos(kDoorSlot, startDate, timeLineRole);
 }

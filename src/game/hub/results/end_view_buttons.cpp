@@ -13,6 +13,7 @@
 #include "game/hub/popups/skin_show_view.h"
 #include "game/hub/popups/tip_reward_view.h"
 #include "game/hub/results/end_view.h"
+#include "game/minigames/appointment/appointment.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking/dq.h"
 
@@ -97,6 +98,7 @@ Routine EndView::Leave(bool isBack) {
   co_await Seconds(isReward_ ? 0 : kLeaveDelay);
   // Leaving would close the popup of an outfit whose progress has already been spent.
   while (IsOutfitOnOffer()) co_await NextFrame();
+  if (isYuhui_) Appointment::Clear();
   Voice::PlayBgMusic();
   const FurnitureTemplate* piece = FurnitureOffer(RunningLevelRow());
   if (!piece) co_return GoHome(isBack);

@@ -1,0 +1,41 @@
+#include "game/minigames/appointment/appointment_sure_view.h"
+
+#include "framework/ui/event_handle.h"
+#include "services/ads/ads_manager.h"
+#include "services/tracking/dq.h"
+
+namespace nayvo {
+
+NAYVO_COMPONENT(AppointmentSureView);
+
+void AppointmentSureView::OnCreated() {
+  EventHandle::Add<EventHandle::Click>(GetObject().Child("Sure"), [this] { OnSure(); });
+  EventHandle::Add<EventHandle::Click>(GetObject().Child("Cancel"), [this] { OnCancel(); });
+}
+
+void AppointmentSureView::Init(const WindowArgs&) {
+  constexpr float kCancelDelay = 3;
+  isClick = false;
+  GetObject().Child("Sure/Vedio").SetActive(true);
+  GetObject().Child("Cancel").SetActive(false);
+  After(kCancelDelay, [this] { GetObject().Child("Cancel").SetActive(true); });
+}
+
+void AppointmentSureView::OnSure() {
+  if (isClick) return;
+  const auto onClose = [this](bool rewarded) {
+    isClick = false;
+    // A plot that was declined while the video was on its way stays declined.
+    if (rewarded && GetObject().IsActive()) Answer(Home::AppointmentTimeline::Yes);
+  };
+  AdsManager::ShowRewardedVideo(
+      AdsManager::ERewardVideoType::AppointmentSure, [this] { isClick = true; }, onClose, this);
+}
+
+void AppointmentSureView::Answer(Home::AppointmentTimeline plot) {
+  Home::Ins->PlayAppointmentTimeline(plot);
+  Dq::SendAnimation(Dq::AniAction::play, Dq::AnimationType::Appolit_2);
+  Close();
+}
+
+}  // namespace nayvo

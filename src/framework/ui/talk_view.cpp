@@ -72,7 +72,8 @@ void TalkView::OnShowTalk(const std::string& textId, Vec3 position) {
 void TalkView::Reveal(Vec3 position) {
   FitBubble(*con_, *talkTex_);
   talkTime_ = std::exchange(tempTime_, defaultTime);
-  con_->SetLocal({.position = position});
+  // On a narrow screen this window is scaled down, but the bubble keeps its height above the speaker.
+  con_->SetLocal({.position = position / GetObject().LocalScale()});
   KeepOnScreen();
   if (auto* entrance = con_->Get<Flourish>()) entrance->Restart();
 }

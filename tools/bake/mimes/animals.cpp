@@ -4,34 +4,36 @@ namespace nayvo::bake::mime {
 
 /// Face down with no arms to speak of, she humps her back and inches along.
 Motion Worm() {
-  const Arm tucked{.at = {.2f, .84f, .02f}, .palm = {-1, 0, 0}, .grip = grip::kFlat};
+  const Arm tucked{{.18f, .85f, .07f}, {0, -1, .3f}, -kRight, {1, 0, -.5f}, grip::kFlat, Anchor::Hips};
   const auto lying = [&](float along, float ankles) {
     const Leg leg{.at = {.06f, ankles, .02f}, .turn = {62, 0, 0}, .knee = kForward};
-    return Pose().Placed({along, .15f, 0}, {90, 90, 0}).Arms(tucked).Legs(leg, leg);
+    return Pose().Placed({along - .04f, .13f, 0}, {90, 90, 0}).Arms(tucked).Legs(leg, leg);
   };
-  const Pose stretched = lying(-.82f, .09f).Chest({-12, 0, 0}).Head({-42, 48, 0}).Feeling(face::kCheerful);
+  // Her chin stays up and towards the audience, whatever the rest of her does.
+  const Vec3 peering = ToEuler(AngleAxis(36, kForward) * AngleAxis(-108, kRight));
+  const Pose stretched = lying(-.82f, .09f).Hips({-8, 0, 0}).Chest({-30, 0, 0}).Head(peering).Feeling(face::kCheerful);
   const Pose humped = lying(-.82f, .3f)
-                          .Shifted({0, .07f, -.33f})
-                          .Hips({48, 0, 0})
-                          .Chest({36, 0, 0})
-                          .Head({-22, 48, 0})
+                          .Shifted({0, .07f, -.36f})
+                          .Hips({56, 0, 0})
+                          .Chest({6, 0, 0})
+                          .Head(peering)
                           .Feeling({Eyes::Squeezed, Mouth::Flat, -.3f, .4f});
   const Pose rippling = lying(-.76f, .17f)
                             .Shifted({0, .05f, -.08f})
                             .Hips({-14, 0, 0})
-                            .Chest({-8, 0, 0})
-                            .Head({-10, 55, 0})
+                            .Chest({-38, 0, 0})
+                            .Head(peering)
                             .Feeling(face::kJoyful);
   return Motion(stretched).To(.5f, humped).Hold(.15f).To(.35f, rippling).Loop(.35f);
 }
 
 /// She waddles in a squat with flat, splayed feet and her tail out, and quacks with her hands for a bill.
 Motion Duck() {
-  const Arm wing{{.24f, .99f, -.1f}, {.8f, .2f, -.7f}, -kUp, {.6f, 0, -1}, grip::kFlat, Anchor::Chest};
+  const Arm wing{{.24f, .93f, -.24f}, {.5f, .3f, -1}, -kUp, {.3f, 1, -1}, grip::kOpen};
   const Leg flat{.at = {.11f, .09f, .02f}, .turn = {0, 40, 0}};
   const Leg lifted{.at = {.15f, .18f, .09f}, .turn = {-22, 42, 0}};
   const Pose squat = Pose()
-                         .Shifted({0, -.24f, -.12f})
+                         .Shifted({0, -.31f, -.14f})
                          .Hips({34, 0, 0})
                          .Chest({16, 0, 0})
                          .Head({-12, 0, 0})
@@ -41,10 +43,11 @@ Motion Duck() {
   const Pose waddle =
       squat.Shifted({.06f, .03f, 0}).Legs(flat, lifted).Hips({34, 14, -10}).Chest({16, 0, -13}).Head({-12, 0, -10});
   const auto bill = [&](float gape) {
-    const Arm upper{{.015f, 1.415f, .175f}, {-.1f, gape, 1}, {0, -1, gape}, {1, -.5f, 0}, grip::kFlat, Anchor::Head};
-    const Arm lower{{.015f, 1.365f, .175f}, {-.1f, -gape, 1}, {0, 1, gape}, {.6f, -1, 0}, grip::kFlat, Anchor::Head};
-    return squat.Left(upper)
-        .Right(lower)
+    const Arm upper{{.015f, 1.39f, .21f}, {-.1f, gape, 1}, {0, -1, gape}, {1, -.8f, 0}, grip::kFlat, Anchor::Head};
+    const Arm lower{{.015f, 1.335f, .21f}, {-.1f, -gape, 1}, {0, 1, gape}, {.2f, -1, 0}, grip::kFlat, Anchor::Head};
+    return squat.Right(upper)
+        .Left(lower)
+        .Chest({6, 10, 0})
         .Head({-10 - gape * 10, 14, 0})
         .Feeling({gape > 0 ? Eyes::Wide : Eyes::Open, Mouth::Kiss, .9f});
   };
@@ -53,7 +56,7 @@ Motion Duck() {
       .To(.28f, waddle.Mirrored())
       .Alternate(2, .28f, waddle, waddle.Mirrored())
       .To(.3f, bill(-.1f))
-      .Alternate(4, .17f, bill(.65f), bill(-.1f))
+      .Alternate(4, .18f, bill(.9f), bill(-.1f))
       .To(.3f, wag)
       .Alternate(3, .1f, wag.Hips({40, 20, 0}), wag.Hips({40, -20, 0}))
       .Loop(.25f);
@@ -64,8 +67,8 @@ Motion Gorilla() {
   constexpr Face kRoaring{Eyes::Narrow, Mouth::Wail, -.9f, -1};
   const Leg planted{.at = {.25f, .09f, 0}, .turn = {0, 32, 0}};
   const Leg raised{.at = {.3f, .27f, .06f}, .turn = {0, 35, 0}};
-  const Arm striking{{.12f, 1.16f, .15f}, {-1, .35f, 0}, {0, 0, -1}, {1, 0, 0}, grip::kFist};
-  const Arm swung{{.32f, 1.24f, .22f}, {-.4f, .6f, .6f}, {-.7f, 0, -.6f}, {1, -.2f, -.3f}, grip::kFist};
+  const Arm striking{{.13f, 1.14f, .15f}, {-.8f, .7f, 0}, {0, 0, -1}, {1, -.4f, 0}, grip::kFist};
+  const Arm swung{{.35f, 1.33f, .17f}, {-.2f, 1, .3f}, {-.7f, 0, -.6f}, {1, -.2f, -.3f}, grip::kFist};
   const Arm flexed{{.36f, 1.47f, .05f}, {-.2f, 1, 0}, {-1, 0, .3f}, {1, -.6f, 0}, grip::kFist};
   const Arm heavy{{.34f, .92f, .16f}, {-.4f, -1, .2f}, {0, 0, -1}, {1, .3f, -.3f}, grip::kFist};
   const Pose proud = Pose()
@@ -104,7 +107,7 @@ Motion Gorilla() {
 
 /// Long bounds with her paws tucked in, a look into the pouch, and a little boxing.
 Motion Kangaroo() {
-  const Arm paw{{.085f, 1.15f, .23f}, {0, -.8f, .6f}, {0, -.6f, -.8f}, {.3f, -1, -.3f}, grip::kCupped};
+  const Arm paw{{.085f, 1.22f, .24f}, {0, -.8f, .6f}, {0, -.6f, -.8f}, {.3f, -1, -.3f}, grip::kCupped};
   const Leg flat{.at = {.085f, .09f, .03f}, .turn = {0, 5, 0}};
   const Leg trailing{.at = {.08f, .14f, -.2f}, .turn = {60, 5, 0}};
   const Leg reaching{.at = {.085f, .27f, .25f}, .turn = {-20, 5, 0}};
@@ -112,13 +115,14 @@ Motion Kangaroo() {
                            .Shifted({0, -.1f, -.06f})
                            .Hips({14, 0, 0})
                            .Chest({6, 0, 0})
+                           .Head({-8, -18, 0})
                            .Legs(flat, flat)
                            .Arms(paw)
                            .Feeling(face::kCheerful);
-  const Pose crouch = upright.Shifted({0, -.14f, -.09f}).Hips({36, 0, 0}).Chest({30, 0, 0}).Head({-6, 0, 0});
+  const Pose crouch = upright.Shifted({0, -.14f, -.09f}).Hips({36, 0, 0}).Chest({30, 0, 0}).Head({-10, -14, 0});
   const Pose leap = upright.Shifted({0, .09f, .08f})
                         .Chest({24, 0, 0})
-                        .Head({-10, 0, 0})
+                        .Head({-14, -14, 0})
                         .Legs(trailing, trailing)
                         .Placed({0, .2f, .06f})
                         .Feeling(face::kJoyful);
@@ -127,12 +131,12 @@ Motion Kangaroo() {
   const Pose peeking = upright.Shifted({0, .04f, .08f})
                            .Hips({-10, 0, 0})
                            .Chest({10, 0, 0})
-                           .Head({26, 0, 0})
-                           .Arms(hem.Moved({-.02f, 0, .12f}))
+                           .Head({18, -14, 0})
+                           .Arms(hem.Moved({-.02f, .02f, .13f}))
                            .Feeling({Eyes::Down, Mouth::Oh, .9f});
   const Arm patting{{.08f, 1.12f, .21f}, {-.7f, 0, .6f}, -kUp, {1, -.4f, 0}, grip::kFlat, Anchor::Hips};
-  const Pose doting = peeking.Head({16, -14, 8}).Feeling(face::kSmitten);
-  const Arm jab{{.08f, 1.26f, .41f}, kForward, -kUp, {1, -1, 0}, grip::kFist};
+  const Pose doting = peeking.Head({4, -30, 8}).Feeling(face::kSmitten);
+  const Arm jab{{.08f, 1.31f, .41f}, kForward, -kUp, {1, -1, 0}, grip::kFist};
   const Pose boxing = upright.Chest({-4, -12, 0}).Right(jab).Left(arm::kFistReady).Feeling(face::kSly);
 
   Motion motion(crouch);

@@ -66,14 +66,14 @@ const Recipe kCharades("Controllers/Girl/Mime", [](Output& out) {
       .Include("Girl/Base")
       .StartIn("Announce")
       .Add("Announce", Announce(), "idle")
-      .Add("Caterpillar", Angled(mime::Worm(), -32, -.07f), "", kCut)
-      .Add("Duck", Angled(mime::Duck(), 42), "", kCut)
+      .Add("Caterpillar", Angled(mime::Worm(), -40, -.07f), "", kCut)
+      .Add("Duck", Angled(mime::Duck(), 50), "", kCut)
       .Add("Gorilla", Angled(mime::Gorilla(), -12), "", kCut)
       .Add("Kangaroo", Angled(mime::Kangaroo(), 52), "", kCut)
       .Add("Riding", mime::HorseDance(), "", kCut)
       .Add("Thief", Angled(mime::Thief(), -52), "", kCut)
       .Add("Yoga", mime::Yoga(), "", kCut)
-      .Add("Zombie", Angled(mime::Zombie(), -44), "", kCut)
+      .Add("Zombie", Angled(mime::Zombie(), -46), "", kCut)
       .Add("Fail", motion::Cheer(), "idle", kCut)
       .Save(out);
   SaveModel(out, "Props/CharadesStage", Podium());

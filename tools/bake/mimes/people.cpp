@@ -10,16 +10,17 @@ Motion HorseDance() {
     const float beat = phase * kBeats;
     const float sway = std::sin(beat * kPi), bounce = std::abs(sway);
     const auto leg = [](float lift) {
-      return Leg{.at = {.22f + .05f * lift, .09f + .2f * lift, .04f * lift}, .turn = {18 * lift, 38, 0}};
+      return Leg{.at = {.22f + .07f * lift, .09f + .26f * lift, .04f * lift}, .turn = {18 * lift, 38, 0}};
     };
     const auto rein = [&](float height) {
       return Arm{
-          {.012f, height + .06f * bounce, .3f}, {-.75f, .5f * bounce - .5f, .7f}, -kUp, {1, -.2f, 0}, grip::kFist};
+          {.012f, height + .06f * bounce, .33f}, {-.75f, .5f * bounce - .5f, .7f}, -kUp, {1, -.2f, 0}, grip::kFist};
     };
     const Vec3 twirl(std::cos(beat * kPi * 2), 0, std::sin(beat * kPi * 2));
-    const Arm lasso{Vec3(.3f, 1.56f, .08f) + twirl * .07f, kUp + twirl * .5f, {-.5f, 0, 1}, {1, -.4f, 0}, grip::kFist};
+    const Arm lasso{
+        Vec3(.33f, 1.58f, .08f) + twirl * .055f, kUp + twirl * .5f, {-.5f, 0, 1}, {1, -.4f, 0}, grip::kFist};
     const float lassoing = Ramp(7.5f, 8.3f, beat) * Ramp(16, 15.2f, beat);
-    Arm right = rein(1.17f);
+    Arm right = rein(1.25f);
     for (Vec3 Arm::* part : {&Arm::at, &Arm::fingers, &Arm::palm})
       right.*part = glm::mix(right.*part, lasso.*part, lassoing);
     return Pose()
@@ -29,7 +30,7 @@ Motion HorseDance() {
         .Chest({3, 0, -4 * sway})
         .Head({-4 - 8 * bounce, 0, 5 * sway})
         .Right(right)
-        .Left(rein(1.11f))
+        .Left(rein(1.19f))
         .Feeling(lassoing > .5f ? face::kJoyful : Face{Eyes::Half, Mouth::Smirk, .3f, 0, .6f});
   });
 }
@@ -75,7 +76,7 @@ Motion Thief() {
       .To(.4f, step)
       .To(.4f, lift.Mirrored().Head(lift.head))
       .To(.4f, step.Mirrored())
-      .To(.3f, still.Left(shading).Head({-4, -25, 0}).Feeling({Eyes::Left, Mouth::Flat, -.4f, -.5f}), Timing::Snappy)
+      .To(.3f, still.Left(shading).Head({-4, -6, 0}).Feeling({Eyes::Left, Mouth::Flat, -.4f, -.5f}), Timing::Snappy)
       .Hold(.2f)
       .To(.3f, still.Right(hushing).Head({-6, 40, 0}).Feeling({Eyes::Narrow, Mouth::Oh, -.2f, -.5f}), Timing::Snappy)
       .Hold(.55f)
@@ -107,7 +108,7 @@ Motion Yoga() {
                         .Chest({0, 0, -32})
                         .Head({-12, -10, -30})
                         .Left(branch.With(grip::kFlat).Moved({-.05f, .03f, 0}))
-                        .Right(arm::kHanging.Moved({.08f, 0, 0}))
+                        .Right(arm::kHanging.Moved({.16f, .04f, .1f}))
                         .Feeling(face::kContent);
   return Motion(tree)
       .Hold(.7f)
@@ -124,8 +125,9 @@ Motion Yoga() {
 
 /// Arms out and head lolling, she lurches along and drags one foot after her.
 Motion Zombie() {
-  const Arm stiff{{.15f, 1.27f, .41f}, {0, -.7f, .7f}, {0, -.7f, -.7f}, {.5f, -1, 0}, grip::kRelaxed};
-  const Arm clawing{{.2f, 1.35f, .36f}, {.1f, .7f, .7f}, {0, -.6f, .8f}, {.6f, -1, 0}, {{.5f, .5f, .5f, .5f}, 0, 1.4f}};
+  const Arm stiff{{.15f, 1.35f, .41f}, {0, -.7f, .7f}, {0, -.7f, -.7f}, {.5f, -1, 0}, grip::kRelaxed};
+  const Arm clawing{
+      {.24f, 1.46f, .31f}, {.1f, .7f, .7f}, {0, -.6f, .8f}, {.6f, -1, 0}, {{.5f, .5f, .5f, .5f}, 0, 1.4f}};
   const Leg dragged{.at = {.15f, .14f, -.3f}, .turn = {42, -28, 0}};
   const Pose lurch = Pose()
                          .Shifted({.04f, -.07f, .03f})
@@ -147,7 +149,7 @@ Motion Zombie() {
           .Left(stiff.Moved({0, -.06f, 0}))
           .Feeling({Eyes::Half, Mouth::Wail, -.3f, .6f, -.9f});
   const Pose lunge = lurch.Shifted({0, -.02f, .08f})
-                         .Chest({16, 22, 0})
+                         .Chest({10, 12, 0})
                          .Head({-10, 36, -14})
                          .Arms(clawing)
                          .Feeling({Eyes::Wide, Mouth::Wail, -.5f, -.8f});

@@ -1,5 +1,6 @@
 // The table of Trade, around the middle of its top. His end is towards -z.
 
+#include "bake/home/trinkets.h"
 #include "bake/kit/kit.h"
 
 namespace nayvo::bake {
@@ -34,15 +35,15 @@ Picture Mat() {
 }
 
 Prop Table() {
-  const Vec2 top(1.1f, 1.74f);
-  const Vec3 middle(0, 0, .05f);
+  const Vec2 top(1.1f, 1.96f);
+  const Vec3 middle(0, 0, .16f);
   Prop table;
   table += Slab(top, .12f, .05f)
                .At(middle - kUp * .028f)
-               .Project(pattern::Planks(0xf6cd9a), Vec3(0), kForward * .9f, kRight * .6f)
+               .Project(pattern::Planks(0x9fdccd), Vec3(0), kForward * .9f, kRight * .6f)
                .With(kFelt);
   table += Slab(top - .08f, .1f, .1f).At(middle - kUp * .09f).Paint(kCream);
-  for (const float z : {-.7f, .78f})
+  for (const float z : {-.7f, 1.f})
     table.AddPair(Cone(.025f, .045f, kHeight - .05f).At({.44f, -kHeight, z}).Paint(kWood));
   table += Slab(kMatSize, .06f, .006f)
                .At(-kUp * .003f)
@@ -58,6 +59,7 @@ Prop Table() {
     const Vec3 at((i % 3 - 1) * .285f, -.003f, i < 3 ? -.583f : .583f);
     table += Cylinder(kButtonRadius + .017f, .018f, .008f).At(at).Paint(kCream).With(kSatin);
   }
+  table.Put(Mug(kMustard), {-.44f, 0, 1}).Put(Mug(kCoral), {.45f, 0, 1.02f}, {0, 30, 0});
   return table;
 }
 

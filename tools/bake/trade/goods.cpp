@@ -5,7 +5,11 @@
 namespace nayvo::bake {
 namespace {
 
-constexpr float kDiagonal = .98f;
+constexpr float kDiagonal = 1.05f;
+/// Presses go through goods, so that none can block a button.
+constexpr int kUnpressableLayer = 2;
+const Vec3 kThrowAngles(30);
+const Vec3 kLandingAngles(-3, 8, 6);
 
 Prop Fitted(const Prop& goods) {
   Bounds bounds;
@@ -27,9 +31,15 @@ void SaveGoods(Output& out, const std::string& name, const std::string& icon, Pr
 
   const std::string path = "Entities/trade/" + name;
   SaveModel(out, path, Prop().Put(goods, Vec3(0), {stands ? 0 : 90, 0, 0}));
-  // It barely spins, so that it settles with its best side up.
-  const Json body{{"mass", .9}, {"friction", .7}, {"bounciness", .15}, {"angularDrag", .999}};
-  SaveJson(out, path, {{"model", path}, {"BoxCollider", {{"fit", true}}}, {"RigidBody", body}});
+  // Most of the tilt that it is thrown with is undone and it hardly spins, so that it settles with its best side up.
+  const Vec3 untilted = ToEuler(glm::inverse(FromEuler(kThrowAngles)) * FromEuler(kLandingAngles));
+  const Json thing{{"name", "Model"},
+                   {"layer", kUnpressableLayer},
+                   {"model", path},
+                   {"rotation", ToJson(untilted)},
+                   {"MeshCollider", {{"convex", true}}}};
+  const Json body{{"mass", 1.07}, {"friction", .8}, {"bounciness", .25}, {"angularDrag", .999999}};
+  SaveJson(out, path, {{"RigidBody", body}, {"children", Json::array({thing})}});
 }
 
 }  // namespace nayvo::bake

@@ -16,7 +16,7 @@ Prop RubberDuck() {
   duck += Sculpt(rubber, {-.4f, -.1f, -.4f}, {.4f, .7f, .5f}, 800).Paint(0xffd935);
   duck += Ball({.1f, .04f, .1f}, 12).At({0, .39f, -.28f}).Paint(0xff8a3c);
   duck.AddPair(Ball(.027f, 8).At({.08f, .5f, -.225f}).Paint(kInk));
-  return duck;
+  return Prop().Put(duck, Vec3(0), {0, 62, 0}).EachShape([](Shape& shape) { shape.Scale({1, 1, .72f}); });
 }
 
 Prop InstantCamera() {
@@ -151,7 +151,7 @@ Prop Gamepad() {
 }
 
 const Recipe kToys("trade toys", [](Output& out) {
-  SaveGoods(out, "Ting04", "icon12", RubberDuck(), Rest::Standing);
+  SaveGoods(out, "Ting04", "icon12", RubberDuck(), Rest::OnItsBack);
   SaveGoods(out, "Ting12", "icon20", InstantCamera(), Rest::OnItsBack);
   SaveGoods(out, "headset", "icon4", Headphones(), Rest::OnItsBack);
   SaveGoods(out, "phone", "icon5", Phone(), Rest::OnItsBack);

@@ -14,7 +14,7 @@ struct GuessTheActionPlayer : Player {
     pilot.Shot("greeting");
     pilot.WaitForUi("GuessTheActionView/Question");
     for (const char* moment : {"mime-a", "mime-b", "mime-c"}) {
-      pilot.Wait(1.3f);
+      pilot.Wait(1.1f);
       pilot.Shot(moment);
     }
     const auto& buttons = GuessTheActionView::kButtonNames;

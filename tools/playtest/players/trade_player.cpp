@@ -22,6 +22,8 @@ struct TradePlayer : Player {
         PressButton(pilot, game, "Reject");
       } else if (girl.otherPrice - girl.selfPrice < girl.tradeAiTemplate->passivetrade) {
         pilot.Tap(fmt::format("TradeView/Scroll View/Viewport/Content/{}", Random::Pick(game.boy->goodsList())->key));
+        pilot.Wait(0.4f);
+        pilot.Shot("throw");
       } else {
         PressButton(pilot, game, asks-- > 0 ? "Add" : "Agree");
       }
@@ -35,6 +37,7 @@ struct TradePlayer : Player {
   static bool AwaitTurn(Pilot& pilot, const Trade& game) {
     pilot.WaitFor("his turn", [&] { return TradeRole::isGameover || !game.boy->isHandOver(); });
     if (TradeRole::isGameover) return false;
+    if (game.girl->operate != TradeRole::Operate::place) pilot.Shot("her-answer");
     pilot.Wait(0.6f);
     return true;
   }

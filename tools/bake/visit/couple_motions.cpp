@@ -19,10 +19,10 @@ class Sitter {
       : isHer_(figure.person == Person::Woman), rest_(stance::Seated(kSeatHeight / figure.size)) {}
 
   Motion Idle() const {
-    const Pose glancing = rest_.Head({-5, -20, 5}).Feeling({Toward(), Mouth::Smile, .5f, .3f, 0, true});
+    const Pose glancing = rest_.Head({-11, -20, 5}).Feeling({Toward(), Mouth::Smile, .5f, .3f, 0, true});
     return Motion(Own(glancing))
         .Hold(isHer_ ? 1.1f : .7f)
-        .To(.5f, Own(rest_.Shrug(.5f).Head({0, 6, -5}).Feeling(isHer_ ? face::kShy : face::kSly)))
+        .To(.5f, Own(rest_.Shrug(.5f).Head({-7, 6, -5}).Feeling(isHer_ ? face::kShy : face::kSly)))
         .Hold(isHer_ ? .6f : 1.2f)
         .Loop(.5f);
   }
@@ -32,7 +32,7 @@ class Sitter {
     const Pose leaning = rest_.Shifted({-.03f, 0, 0})
                              .Hips({0, -10, 4})
                              .Chest({8, -24, 9})
-                             .Head({isHer_ ? -11.f : -1.f, -64, isHer_ ? -7.f : 7.f})
+                             .Head({isHer_ ? -11.f : -1.f, -60, isHer_ ? -13.f : -3.f})
                              .Right(isHer_ ? arm::kOnHeart : rest_.arms[0])
                              .Feeling(face::kKissing);
     const Pose posed = liveliness > 0 ? leaning.Right(kFluttering).Shrug(.5f) : leaning;
@@ -57,7 +57,7 @@ class Sitter {
     const Pose stiff = rest_.Shrug(.8f).Chest({-2, 8, -3}).Head({-12, 20, -5}).Feeling(innocent);
     return Motion(Own(stiff))
         .Alternate(2, .3f, Own(stiff.Head({-12, 16, 2})), Own(stiff))
-        .To(.25f, Own(stiff.Head({-4, -12, 0}).Feeling({Toward(), Mouth::Wavy, .5f, 1, 0, true})))
+        .To(.25f, Own(stiff.Head({-10, -12, 0}).Feeling({Toward(), Mouth::Wavy, .5f, 1, 0, true})))
         .Hold(isHer_ ? .5f : .7f)
         .Loop(.3f);
   }
@@ -80,7 +80,7 @@ class Sitter {
                             .Chest({-3, 4, -5})
                             .Head({-12, 6, -5})
                             .Feeling({Eyes::Wide, Mouth::Wail, 1, 1, 0, true});
-    const Pose sunk = rest_.Shrug(1).Chest({6, 6, -3}).Head({-5, 8, -7});
+    const Pose sunk = rest_.Shrug(1).Chest({6, 6, -3}).Head({-11, 8, -7});
     const Pose ashamed =
         isHer_
             ? sunk.Arms(arm::kOnCheek.Moved({.03f, -.02f, 0})).Feeling({Eyes::Squeezed, Mouth::Wavy, .3f, 1, 0, true})
@@ -89,7 +89,7 @@ class Sitter {
         .To(.3f, Own(jolted.Shifted({0, -.06f, 0})), Timing::Falling)
         .Hold(.5f)
         .To(.4f, Own(ashamed), Timing::Snappy)
-        .Alternate(6, .15f, Own(ashamed.Head({-5, 2, -5})), Own(ashamed));
+        .Alternate(6, .15f, Own(ashamed.Head({-11, 2, -5})), Own(ashamed));
   }
 
   /// Her promise over her shoulder, and his whisper behind a hand.

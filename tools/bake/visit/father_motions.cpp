@@ -14,19 +14,19 @@ Arm OnPaper(float height, float ahead, float lean) {
 
 const Pose kReading = stance::Seated()
                           .Chest({-3, 0, 0})
-                          .Head({9, 6, 0})
-                          .Arms(OnPaper(.87f, .33f, .25f))
+                          .Head({2, 6, 0})
+                          .Arms(OnPaper(.82f, .33f, .25f))
                           .Feeling({Eyes::Down, Mouth::Smile, .2f});
 const Pose kPeering = kReading.Arms(OnPaper(.66f, .3f, 1.3f))
                           .Chest({3, -14, 0})
-                          .Head({-6, -46, 0})
+                          .Head({-9, -35, 0})
                           .Feeling({Eyes::Narrow, Mouth::Flat, -.3f, -.7f, .7f});
 
 Motion Read() {
-  const Pose lineEnd = kReading.Head({10, 18, 2});
+  const Pose lineEnd = kReading.Head({3, 16, 2});
   return Motion(kReading)
       .To(1.1f, lineEnd)
-      .To(.3f, kReading.Head({12, 2, 0}))
+      .To(.3f, kReading.Head({5, 2, 0}))
       .To(1, lineEnd.Feeling(face::kContent))
       .Alternate(2, .13f, lineEnd.Shrug(.6f).Feeling(face::kContent), lineEnd.Feeling(face::kContent))
       .Loop(.4f);
@@ -38,9 +38,9 @@ Motion Look() { return Motion(kReading).To(.3f, kPeering, Timing::Snappy).Hold(1
 Motion Scold() {
   const Pose fuming = kPeering.Left(arm::kFistRaised.Moved({0, -.08f, .06f}))
                           .Chest({6, -22, 0})
-                          .Head({-8, -46, 4})
+                          .Head({-8, -35, 4})
                           .Feeling(face::kFurious);
-  const Pose shaken = fuming.Left(arm::kFistRaised.Moved({0, -.18f, .14f})).Head({-4, -46, -4});
+  const Pose shaken = fuming.Left(arm::kFistRaised.Moved({0, -.18f, .14f})).Head({-4, -35, -4});
   return Motion(kPeering.Feeling(face::kSurprised))
       .To(.18f, kPeering.Shifted({0, .07f, 0}).Shrug(1).Feeling(face::kSurprised), Timing::Rising)
       .To(.3f, fuming, Timing::Falling)
@@ -49,10 +49,10 @@ Motion Scold() {
 }
 
 Motion Warn() {
-  const Pose kindly = kPeering.Left(arm::kPalmUp).Head({-10, -44, 5}).Feeling(face::kCheerful);
+  const Pose kindly = kPeering.Left(arm::kPalmUp).Head({-10, -33, 5}).Feeling(face::kCheerful);
   const Pose stern = kPeering.Left(arm::kPointing.Moved({.14f, 0, -.06f}));
   return Motion(kindly)
-      .To(1, kindly.Head({-6, -48, -3}))
+      .To(1, kindly.Head({-6, -37, -3}))
       .To(.35f, stern, Timing::Snappy)
       .Hold(1)
       .To(.5f, kReading)

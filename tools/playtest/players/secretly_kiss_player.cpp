@@ -29,16 +29,21 @@ struct SecretlyKissPlayer : Player {
     pilot.WaitForUi("SecretlyKissView/moveClick");
     pilot.Wait(0.3f);
     pilot.Shot("waiting");
+    bool shotLively = false;
     for (int turn = 0; game.IsPlaying(); ++turn) {
       if (turn > 20) throw Error("the kiss does not end");
       pilot.Press(middle);
       while (game.IsPlaying() && !IsWarned(game)) {
         if (turn == 0) pilot.Step();
         if (turn > 0) pilot.MoveTo(middle + Vec2(Input::Position().x > middle.x ? -40 : 40, 0), 0.2f);
+        if (game.IsPlaying() && game.Progress() > 0.8f && !std::exchange(shotLively, true)) pilot.Shot("lively");
       }
       pilot.Wait(0.3f);
       if (turn < 2 && game.IsPlaying()) pilot.Shot("warning");
-      if (lose) pilot.WaitFor("the father to see", [&] { return !game.IsPlaying(); });
+      if (lose) {
+        pilot.WaitFor("the father to see", [&] { return !game.IsPlaying(); });
+        pilot.Shot("caught");
+      }
       pilot.Release();
       if (game.IsPlaying()) SitOutLook(pilot, turn == 0);
     }

@@ -31,6 +31,7 @@ void SecretlyKiss::OnCreated() {
   girl = game->Require<RoleAni>("Girl/Girl");
   boy = game->Require<RoleAni>("Boy");
   daddy = game->Require<Animator>("Daddy");
+  hearts_ = game->Require<ParticleSystem>("Hearts");
   Object& head = daddy->GetObject().Child(RoleAni::kManHeadPath);
   findEff = head.Child("Zvk120_Kiss6_Find");
   angryEff = head.Child("Zvk120_Unhappy2");

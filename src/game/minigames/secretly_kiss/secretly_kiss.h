@@ -2,6 +2,7 @@
 
 #include "data/tables/level_template.h"
 #include "engine/cutscene/director.h"
+#include "engine/render/particle_system.h"
 #include "engine/time/tween.h"
 #include "framework/map_base.h"
 #include "framework/role/role_ani.h"
@@ -63,6 +64,8 @@ class SecretlyKiss : public MapBase {
   Handle<Circle> circle;
   Handle<Object> findEff;
   Handle<Object> angryEff;
+  /// For the stronger kiss, and for success.
+  Handle<ParticleSystem> hearts_;
   Handle<Object> game;
   Handle<Director> plot;
   const LevelTemplate* currLevelTemplate = nullptr;

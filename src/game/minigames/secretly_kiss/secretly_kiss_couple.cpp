@@ -105,6 +105,7 @@ void SecretlyKiss::StepReleased(float seconds) {
 
 void SecretlyKiss::AnimationFuse(AnitionFuse af, bool isBegin) {
   currState = af;
+  af == AnitionFuse::BigKiss || af == AnitionFuse::Success ? hearts_->Play() : hearts_->Stop();
   if (af == AnitionFuse::Idle && !isBegin) {
     After(kLeanTime, [this] {
       if (currState == AnitionFuse::Idle) AnimationFuse(pro > kGuilty ? AnitionFuse::ScardIdle : currState, true);

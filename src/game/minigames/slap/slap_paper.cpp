@@ -9,8 +9,14 @@ NAYVO_COMPONENT(SlapPaper);
 
 void SlapPaper::Load(const Fields& fields) {
   fields.Read("index", index);
+  fields.Read("cue", cue);
   animator = GetObject().Require<Animator>();
   boxCollider = GetObject().Require<BoxCollider>();
+}
+
+void SlapPaper::ActiveCollider(bool active) {
+  boxCollider->SetEnabled(active);
+  cue->SetActive(active);
 }
 
 void SlapPaper::OnPointer(PointerEvent, const PointerData&) {

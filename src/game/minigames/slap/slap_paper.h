@@ -16,7 +16,7 @@ class SlapPaper : public Component, public PointerHandler {
 
   /// Lets it be flattened.
   void Play() { animator->SetEnabled(true); }
-  void ActiveCollider(bool active) { boxCollider->SetEnabled(active); }
+  void ActiveCollider(bool active);
 
  private:
   void Load(const Fields& fields) override;
@@ -24,6 +24,8 @@ class SlapPaper : public Component, public PointerHandler {
 
   Handle<Animator> animator;
   Handle<BoxCollider> boxCollider;
+  /// Shown while it can be tapped.
+  Handle<Object> cue;
 };
 
 }  // namespace nayvo

@@ -1,0 +1,79 @@
+// The table of the slap game, its papers and the player's arm.
+
+#include "bake/cast/body.h"
+#include "bake/foods/food.h"
+#include "bake/home/trinkets.h"
+#include "bake/party/slap_plan.h"
+
+namespace nayvo::bake {
+namespace {
+
+Prop Table() {
+  const Vec3 middle(0, slap::kTop, -.72f);
+  Prop table;
+  table += Box({1.7, .06, 1.04}, .03f)
+               .At(middle - Vec3(0, .03f, 0))
+               .Project(pattern::Gingham(kCream, 0xb9a4ee), Vec3(0), kRight * .13f, kForward * .13f);
+  table += Box({.7, .008, .56}, .004f).At({0, slap::kTop - .002f, -.49f}).Paint(kWhite);
+  table += Box({.665, .008, .525}, .004f).At({0, slap::kTop - .001f, -.49f}).Paint(0xffdcd0);
+  table.Put(Tulips(kTeal), {-.56f, slap::kTop, -.36f}, Vec3(0), .8f);
+  table.Put(Mug(kCoral), {.52f, slap::kTop, -.36f});
+  return table;
+}
+
+/// An upturned cake case with a question mark.
+Prop Paper(Tint tint) {
+  constexpr float kHeight = slap::kPaperHeight;
+  Prop paper;
+  Prop& cup = paper.Child("Cup");
+  cup += Fluted(Lathe({{.086, .003}, {.08, .02}, {.056, kHeight - .008}, {.05, kHeight}}, 72, 0), 18, .04f)
+             .Gradient(tint, 0, tint.Lighter(.35f), kHeight);
+  cup += Cylinder(.053f, .008f, .003f, 20).At({0, kHeight - .006f, 0}).Paint(tint.Lighter(.6f));
+  Picture mark(64, 64);
+  mark.Text("?", {32, 32}, 64, tint.Darker(.55f));
+  cup += Panel({.075, .075}).Wrap(mark).Turn({90, 0, 0}).At({0, kHeight + .003f, 0}).With(kDecal);
+  return paper;
+}
+
+/// Multiplies his skin. A sore hand is red, with the marks of the thorns.
+Picture HandSkin(bool sore) {
+  Picture skin(128, 128, kWhite);
+  if (!sore) return skin;
+  skin.Wash({0xff9aa6, {0, 90}, kWhite, {0, 122}});
+  for (int i = 0; i < 22; ++i) {
+    const Vec2 place(26 + (i % 5) * 17 + (i / 5 % 2) * 8, 28 + i / 5 * 15);
+    skin.Glow(place, Vec2(7), 0xff5a6e).Dot(place, 2, 0xe02a48);
+  }
+  return skin;
+}
+
+/// His right arm, long enough to reach in from beyond the screen. It is in hand space, as is its child "Hand", whose
+/// second material is the skin.
+Prop PlayerArm() {
+  const Figure& man = Man();
+  Prop model;
+  Prop& arm = model.Child("Arm");
+  const Finish skin{.gloss = .04f, .rim = .12f, .glow = .14f, .receive = .5f};
+  arm += Lathe({{.046, -.2}, {.037, -.09}, {.027, -.02}, {.02, .005}, {0, .008}}, 18).Paint(man.skin).With(skin);
+  arm += Lathe({{.075, -1.2}, {.064, -.4}, {.053, -.17}}, 18).Paint(kMustard);
+  arm += Cylinder(.059f, .055f, .014f, 18).At({0, -.19f, 0}).Paint(0xffc862);
+  Prop& hand = arm.Child("Hand");
+  hand += Cylinder(.034f, .022f, .005f, 18).At({0, -.036f, 0}).Paint(kNavy);
+  hand += Cylinder(.019f, .01f, .003f, 14).Turn({-90, 0, 0}).At({0, -.025f, -.03f}).Paint(kCream).With(kGlossy);
+  hand += HandShape(man, 2400)
+              .At(-man.Arm(kArmLength))
+              .Rotate(glm::inverse(HandFrame()))
+              .Project(HandSkin(false), {0, .07f, 0}, kRight * .2f, kUp * .22f);
+  return model;
+}
+
+const Recipe kProps("Props/Slap", [](Output& out) {
+  SaveModel(out, "Props/Slap/Table", Table());
+  constexpr Tint kTints[slap::kPapers] = {0xff8fbf, 0xffcb47, 0x6cbcf7, 0x6fd6a8, 0xb08cf2, 0xff957a};
+  for (int i = 0; i < slap::kPapers; ++i) SaveModel(out, "Props/Slap/Paper" + std::to_string(i), Paper(kTints[i]));
+  SaveModel(out, "Props/Slap/Arm", PlayerArm());
+  SavePicture(out, "Props/Slap/SoreSkin", HandSkin(true));
+});
+
+}  // namespace
+}  // namespace nayvo::bake

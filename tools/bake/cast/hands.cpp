@@ -12,6 +12,8 @@ constexpr int kCloseUpTriangles = 3000;
 
 /// Arms with no body, on the figure's whole rig, so that any of its clips moves them.
 void SaveArms(Output& out, const std::string& name, Garment arms, const std::vector<Side>& sides) {
+  // So near to the eye, the shade where an arm enters its hand would show as a ragged line.
+  for (Shape& shape : arms.shapes) shape.finish.occluded &= shape.finish != kBareSkin;
   arms.AddPair(HandShape(arms.figure, kCloseUpTriangles), Region::Hand);
   if (sides.size() == 1) std::erase_if(arms.shapes, [](const Shape& shape) { return shape.points[0].position.x < 0; });
   Prop model = Rigged(name, "Arms", arms);

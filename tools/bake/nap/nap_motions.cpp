@@ -106,7 +106,7 @@ const Recipe kHand("Controllers/Hands/Prank", [](Output& out) {
   const Pose lowered = first_person::Lowered(Man());
   const auto wagged = [&](float lean) {
     return lowered.Right(
-        first_person::Hand({.105f + lean * .02f, -.155f, .38f}, {-.3f, .2f, 1}, {-1, lean, -.3f}, grip::kFist));
+        first_person::Hand({.105f + lean * .02f, -.125f, .38f}, {-.3f, .2f, 1}, {-1, lean, -.3f}, grip::kFist));
   };
   Repertoire(Man(), "Hands/Prank")
       .StartIn("raise")

@@ -29,10 +29,10 @@ class Sitter {
 
   /// `liveliness` is 0 for a quiet peck and 1 for one that rocks them both.
   Motion Kiss(float liveliness) const {
-    const Pose leaning = rest_.Shifted({-.03f, 0, 0})
+    const Pose leaning = rest_.Shifted({-.04f, 0, 0})
                              .Hips({0, -10, 4})
                              .Chest({8, -24, 9})
-                             .Head({isHer_ ? -11.f : -1.f, -60, isHer_ ? -13.f : -3.f})
+                             .Head({isHer_ ? -17.f : -7.f, -67, isHer_ ? -15.f : -7.f})
                              .Right(isHer_ ? arm::kOnHeart : rest_.arms[0])
                              .Feeling(face::kKissing);
     const Pose posed = liveliness > 0 ? leaning.Right(kFluttering).Shrug(.5f) : leaning;

@@ -66,7 +66,8 @@ void API::LoadMap(const std::string& name, int cfgLevel) {
 
 void API::StartPlay(Action call) {
   Persistence::DelayInvoke(kStartDelay, [map = MapBase::ins, call] {
-    if (map) map->OnStart();
+    // A map that was replaced in this very frame is still alive.
+    if (map && map == MapBase::ins) map->OnStart();
     if (call) call();
   });
 }

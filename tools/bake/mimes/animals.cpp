@@ -1,30 +1,32 @@
-#include "bake/mimes/mimes.h"
+#include "bake/mimes/animals.h"
+
+#include "bake/animation/poses.h"
 
 namespace nayvo::bake::mime {
 
 /// Face down with no arms to speak of, she humps her back and inches along.
 Motion Worm() {
-  const Arm tucked{{.18f, .85f, .07f}, {0, -1, .3f}, -kRight, {1, 0, -.5f}, grip::kFlat, Anchor::Hips};
+  const Arm tucked{{.16f, .9f, .1f}, {0, -1, .2f}, -kRight, {1, 0, 0}, grip::kFlat, Anchor::Hips};
   const auto lying = [&](float along, float ankles) {
     const Leg leg{.at = {.06f, ankles, .02f}, .turn = {62, 0, 0}, .knee = kForward};
-    return Pose().Placed({along - .04f, .13f, 0}, {90, 90, 0}).Arms(tucked).Legs(leg, leg);
+    return Pose().Placed({along, .13f, -.25f}, {90, 90, 0}).Arms(tucked).Legs(leg, leg);
   };
   // Her chin stays up and towards the audience, whatever the rest of her does.
-  const Vec3 peering = ToEuler(AngleAxis(36, kForward) * AngleAxis(-108, kRight));
-  const Pose stretched = lying(-.82f, .09f).Hips({-8, 0, 0}).Chest({-30, 0, 0}).Head(peering).Feeling(face::kCheerful);
-  const Pose humped = lying(-.82f, .3f)
-                          .Shifted({0, .07f, -.36f})
-                          .Hips({56, 0, 0})
-                          .Chest({6, 0, 0})
+  const Vec3 peering = ToEuler(AngleAxis(40, kForward) * AngleAxis(-100, kRight));
+  const Pose stretched = lying(-.91f, .09f).Hips({-8, 0, 0}).Chest({-30, 0, 0}).Head(peering).Feeling(face::kCheerful);
+  const Pose humped = lying(-.91f, .36f)
+                          .Shifted({0, .07f, -.43f})
+                          .Hips({66, 0, 0})
+                          .Chest({24, 0, 0})
                           .Head(peering)
                           .Feeling({Eyes::Squeezed, Mouth::Flat, -.3f, .4f});
-  const Pose rippling = lying(-.76f, .17f)
+  const Pose rippling = lying(-.86f, .17f)
                             .Shifted({0, .05f, -.08f})
                             .Hips({-14, 0, 0})
                             .Chest({-38, 0, 0})
                             .Head(peering)
                             .Feeling(face::kJoyful);
-  return Motion(stretched).To(.5f, humped).Hold(.15f).To(.35f, rippling).Loop(.35f);
+  return Motion(stretched).To(.5f, humped).Hold(.25f).To(.35f, rippling).Loop(.35f);
 }
 
 /// She waddles in a squat with flat, splayed feet and her tail out, and quacks with her hands for a bill.

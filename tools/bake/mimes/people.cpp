@@ -1,5 +1,7 @@
+#include "bake/mimes/people.h"
 #include "bake/kit/curves.h"
-#include "bake/mimes/mimes.h"
+
+#include "bake/animation/poses.h"
 
 namespace nayvo::bake::mime {
 

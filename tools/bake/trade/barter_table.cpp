@@ -6,7 +6,7 @@
 namespace nayvo::bake {
 namespace {
 
-constexpr float kHeight = .9f;
+constexpr float kHeight = .96f;
 constexpr float kButtonRadius = .082f;
 const Vec2 kMatSize(.9f, .93f);
 constexpr Finish kFelt{.gloss = 0, .rim = 0, .glow = .15f, .occluded = false};

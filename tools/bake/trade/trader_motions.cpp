@@ -23,8 +23,11 @@ Motion Challenge() {
 
 /// A dance that lasts, since the camera takes a second to come round.
 Motion Gloat() {
-  const Pose right =
-      kRest.Right(arm::kFistRaised).Left(arm::kFistReady).Chest({-3, 0, 5}).Head({-8, 0, 7}).Feeling(face::kJoyful);
+  const Pose right = kRest.Right(arm::kVictory.Moved({.04f, .06f, 0}))
+                         .Left(arm::kThumbUp)
+                         .Chest({-3, 0, 5})
+                         .Head({-8, 0, 7})
+                         .Feeling(face::kJoyful);
   const Pose dip = Pose().Shifted({0, -.06f, 0}).Arms(arm::kFistReady).Feeling(face::kJoyful);
   return Motion(dip)
       .To(.24f, right, Timing::Rising)
@@ -33,7 +36,7 @@ Motion Gloat() {
       .Loop(.22f);
 }
 
-/// Stares at the table, and clutches the head.
+/// Stares at the table, and claps both hands to the cheeks.
 Motion Regret() {
   const Pose aghast = kRest.Arms(arm::kOnCheek).Shrug(.7f).Head({-2, 0, 0}).Feeling({Eyes::Wide, Mouth::Wail, .8f, 1});
   const Pose groaning = aghast.Feeling({Eyes::Squeezed, Mouth::Wavy, .2f, 1});

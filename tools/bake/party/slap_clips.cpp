@@ -25,7 +25,7 @@ struct ArmKey {
 };
 
 const Vec3 kAway(.3f, 1, -1.45f), kLevel(85, -20, 0);
-const Vec3 kBeforeEyes(.075f, 1.43f, -1.33f), kUpright(35, -25, 0);
+const Vec3 kBeforeEyes(.07f, 1.46f, -1.33f), kUpright(35, -25, 0);
 
 Json ArmClip(const std::vector<ArmKey>& moments) {
   Keys places, aims, twists, sizes;
@@ -93,7 +93,7 @@ const Recipe kClips("Clips/Slap", [](Output& out) {
   };
   add("Away", ArmClip({{0, kAway, kLevel}, {1, kAway, kLevel}}), .5f);
   for (int i = 0; i < slap::kPapers; ++i) add("Slap" + std::to_string(i), SlapAt(i), 0);
-  add("Durian", Inspect({.002f, .004f, 0}, .22f, .33f), .35f);
+  add("Durian", Inspect({.002f, .004f, 0}, .22f, .25f), .35f);
   add("Dung", Inspect({.01f, -.006f, 0}, .5f, 0), .35f);
   add("Cockroach", Inspect({.022f, .008f, 0}, .12f, 0), .35f);
   add("Flour", Inspect({.04f, 0, 0}, .25f, 0), .35f);

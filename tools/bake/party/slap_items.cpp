@@ -29,6 +29,22 @@ Prop Durian() {
   return durian;
 }
 
+/// A sore patch with thorns in it, for a palm that faces +z.
+Prop Thorns() {
+  Prop thorns;
+  thorns += Ball({.028, .032, .009}).Paint(0xff7f88).With(kSatin);
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 out = Around(i * .382f, .35f + i * .12f, 0);
+    const Vec3 place(out.x * .021f, out.z * .025f, .004f);
+    thorns += Cone(.002f, .006f, .017f, 6)
+                  .Join(Ball(.006f, 6).At({0, .017, 0}))
+                  .Along(place + kForward * .03f)
+                  .At(place)
+                  .Paint(0x9cc043);
+  }
+  return thorns;
+}
+
 Prop Dung() {
   std::vector<Vec3> coil;
   for (int i = 0; i <= 20; ++i) coil.push_back(Around(.4f + i / 7.f, .044f * (1 - i / 21.f), .02f + i * .0037f));
@@ -101,6 +117,7 @@ const Recipe kItems("Props/Slap/items", [](Output& out) {
     SaveModel(out, "Props/Slap/" + name, prop);
   };
   save("Durian", Durian());
+  save("Thorns", Thorns());
   save("Dung", Dung());
   save("DungSplat", Splat(kDung, .06f, kGlossy));
   save("Cockroach", Cockroach());

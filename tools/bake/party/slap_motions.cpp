@@ -11,7 +11,7 @@ namespace {
 const Arm kOnTable{{.27, .94, .14}, {.45, -.1, 1}, -kUp, {1, 0, -.6}, grip::kFlat, Anchor::Floor};
 const Pose kRest = stance::Easy().Left(arm::kOnHip).Right(arm::kOnHip).Head({-3, 0, 4});
 /// The hand held up, with its palm towards the player.
-const Arm kShown{{.21, 1.25, .23}, {.15, 1, .1}, kForward, {.5, -1, 0}, grip::kOpen};
+const Arm kShown{{.19, 1.25, .23}, {.15, 1, .1}, kForward, {.5, -1, 0}, grip::kOpen};
 
 Motion SlapAt(int paper) {
   const Vec3 place = slap::PaperPlace(paper) * Vec3(-1, 1, -1);

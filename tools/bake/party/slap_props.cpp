@@ -39,10 +39,10 @@ Prop Paper(Tint tint) {
 Picture HandSkin(bool sore) {
   Picture skin(128, 128, kWhite);
   if (!sore) return skin;
-  skin.Wash({0xff9aa6, {0, 90}, kWhite, {0, 122}});
+  skin.Wash({0xffc4d2, {0, 90}, kWhite, {0, 122}});
   for (int i = 0; i < 22; ++i) {
     const Vec2 place(26 + (i % 5) * 17 + (i / 5 % 2) * 8, 28 + i / 5 * 15);
-    skin.Glow(place, Vec2(7), 0xff5a6e).Dot(place, 2, 0xe02a48);
+    skin.Glow(place, Vec2(6), 0xff8a9c).Dot(place, 1.6f, 0xf2607a);
   }
   return skin;
 }

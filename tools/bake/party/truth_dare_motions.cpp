@@ -140,7 +140,7 @@ Motion Waddle() {
 }
 
 Motion Hula() {
-  const Arm far{{.46, 1.2, .14}, {1, .1, .1}, -kUp, {0, -1, -.4}, grip::kFlat};
+  const Arm far{{.37, 1.18, .22}, {1, .1, .6}, -kUp, {0, -1, -.4}, grip::kFlat};
   const Arm near{{.02, 1.03, .25}, {-1, 0, .1}, -kUp, {1, -.3, .2}, grip::kFlat};
   return Motion::Cycle(1.1f, [=](float phase) {
     const float sway = std::sin(phase * kTurn);
@@ -176,7 +176,7 @@ Motion Showered() {
 
 /// Frames the other with both hands.
 Motion Photograph() {
-  const Pose aiming = kRest.Arms(arm::kStop.Moved({-.03, .08, .03}).With({{0, 1, 1, 1}, -1, 0}))
+  const Pose aiming = kRest.Arms(arm::kStop.Moved({0, .04, .03}).With({{0, 0, 0, 0}, -1, 0}))
                           .Chest({2, 18, 0})
                           .Head({0, 20, 8})
                           .Feeling(face::kWinking);

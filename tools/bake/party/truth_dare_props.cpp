@@ -83,7 +83,7 @@ Prop Bucket() {
 Prop Coconuts() {
   constexpr float kHeight = 1.115f;
   constexpr float kOverJacket = .032f;
-  constexpr int kFlowers = 13;
+  constexpr int kFlowers = 15;
   const Figure& man = Man();
   Prop costume;
   Shape shell = Ball({.062f, .062f, .05f}).Gradient(0x7a4a2c, -.06f, 0xa46c40, .06f);
@@ -99,8 +99,8 @@ Prop Coconuts() {
   for (int i = 0; i < kFlowers; ++i) {
     const float turn = kTurn * i / kFlowers;
     const float ahead = std::cos(turn);
-    const Vec3 place(std::sin(turn) * .108f, 1.285f - .036f * ahead - .03f * ahead * ahead, .012f + ahead * .112f);
-    costume.Put(Blossom(.036f, Candy(i)), place, {35, 180 + glm::degrees(turn), 0});
+    const Vec3 place(std::sin(turn) * .122f, 1.315f - .045f * ahead - .035f * ahead * ahead, .02f + ahead * .128f);
+    costume.Put(Blossom(.038f, Candy(i)), place, {35, 180 + glm::degrees(turn), 0});
   }
   const Skeleton::Joint chest = Skeleton(man)[kChest];
   costume.EachShape([&](Shape& shape) { shape.At(-chest.position).Rotate(glm::inverse(chest.rotation)); });

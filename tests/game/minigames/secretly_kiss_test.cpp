@@ -48,6 +48,9 @@ TEST_F(SecretlyKissTest, HoldingFillsTheBarAndDraggingDoublesIt) {
   RunSeconds(1.17f);
   EXPECT_NEAR(game->Progress(), 0.1, 0.004);
   EXPECT_TRUE(IsShown("SecretlyKissView/moveHand"));
+  const Vec3 herLips = Part("Girl/Girl").Child(RoleAni::kHeadPath).Child("Face/Mouth").Position();
+  const Vec3 hisLips = Part("Boy").Child(RoleAni::kManHeadPath).Child("Face/Mouth").Position();
+  EXPECT_CLOSE((herLips - hisLips) / Part("Boy").WorldScale(), Vec3(0), 0.05f);
   Wiggle(0.5f);
   EXPECT_NEAR(game->Progress(), 0.2, 0.006);
   EXPECT_EQ(Acting("Boy"), "SevereKiss");

@@ -8,8 +8,8 @@
 namespace nayvo::bake {
 namespace {
 
-const Leg kBentLeg{.at = {.06f, .53f, .63f}, .turn = {-35, 0, 0}, .knee = {0, 1, 0}};
-const Leg kLongLeg{.at = {.07f, .53f, .68f}, .turn = {-42, 8, 0}, .knee = {0, 1, 0}};
+const Leg kBentLeg{.at = {.06f, .52f, .69f}, .turn = {-35, 0, 0}, .knee = {0, 1, 0}};
+const Leg kLongLeg{.at = {.07f, .52f, .72f}, .turn = {-42, 8, 0}, .knee = {0, 1, 0}};
 const Pose kOnSofa = Pose().Shifted({0, -.36f, 0}).Legs(kBentLeg, kLongLeg);
 
 const Pose kAsleep = kOnSofa.Hips({-76, 0, 0})
@@ -20,8 +20,8 @@ const Pose kAsleep = kOnSofa.Hips({-76, 0, 0})
                          .Feeling(face::kAsleep);
 const Pose kSittingUp = kOnSofa.Shifted({0, .02f, 0})
                             .Hips({-24, 0, 0})
-                            .Chest({-4, -26, 0})
-                            .Head({0, -48, 0})
+                            .Chest({-4, -32, 0})
+                            .Head({0, -58, 0})
                             .Arms(stance::Seated().arms[0]);
 
 Motion Sleep() {
@@ -40,12 +40,12 @@ const Pose kStartled = kAsleep.Shrug(.7f).Feeling(face::kSurprised);
 /// She rubs an eye, finds nobody about, and yawns.
 Motion Confused() {
   const Pose drowsy = kSittingUp.Feeling({Eyes::Half, Mouth::Oh, .5f, .5f});
-  const Pose rubbing = drowsy.Right(arm::kRubbingEye.Moved({.04f, -.03f, 0})).Head({3, -44, -6});
+  const Pose rubbing = drowsy.Right(arm::kRubbingEye.Moved({.04f, -.03f, 0})).Head({3, -54, -6});
   const Pose puzzled =
-      kSittingUp.Right(arm::kUnderChin).Head({-2, -66, 10}).Feeling({Eyes::Left, Mouth::Flat, .4f, .3f, .8f});
+      kSittingUp.Right(arm::kUnderChin).Head({-2, -76, 10}).Feeling({Eyes::Left, Mouth::Flat, .4f, .3f, .8f});
   const Pose stretching = kSittingUp.Arms(arm::kFistRaised)
                               .Chest({-12, -30, 0})
-                              .Head({-12, -48, 6})
+                              .Head({-12, -58, 6})
                               .Feeling({Eyes::Shut, Mouth::Ah, .8f, .6f});
   return Motion(kStartled.Feeling(drowsy.face))
       .Hold(.15f)
@@ -54,29 +54,27 @@ Motion Confused() {
       .Alternate(2, .13f, rubbing.Right(arm::kRubbingEye.Moved({.05f, -.01f, 0})), rubbing)
       .To(.4f, puzzled, Timing::Snappy)
       .Hold(.2f)
-      .To(.35f, puzzled.Head({-2, -32, -10}).Feeling({Eyes::Right, Mouth::Flat, .4f, .3f, -.8f}), Timing::Snappy)
+      .To(.35f, puzzled.Head({-2, -42, -10}).Feeling({Eyes::Right, Mouth::Flat, .4f, .3f, -.8f}), Timing::Snappy)
       .Hold(.25f)
       .To(.5f, stretching)
       .Hold(.45f)
-      .To(.6f, kSittingUp.Head({5, -48, 13}).Feeling(face::kAsleep));
+      .To(.6f, kSittingUp.Head({5, -58, 13}).Feeling(face::kAsleep));
 }
 
 /// She shoots up, feels the ink on her cheeks, and shakes her fists.
 Motion Angry() {
   const Pose aghast = kSittingUp.Arms(arm::kOnCheek.Moved({.045f, -.02f, -.02f}))
                           .Shrug(.8f)
-                          .Head({-6, -48, 0})
+                          .Head({-6, -58, 0})
                           .Feeling({Eyes::Wide, Mouth::Wail, 1, .8f});
   const Pose shaking = kSittingUp.Right(arm::kFistRaised.Moved({0, -.1f, .04f}))
                            .Left(arm::kFistReady.Moved({.1f, -.05f, -.03f}))
-                           .Legs(kBentLeg, {kLongLeg.at + Vec3(0, .12f, -.08f), kLongLeg.turn, kLongLeg.knee})
-                           .Head({3, -46, 6})
+                           .Head({3, -56, 6})
                            .Feeling(face::kFurious);
-  const Pose swapped =
-      shaking.Right(shaking.arms[1]).Left(shaking.arms[0]).Legs(shaking.legs[1], kLongLeg).Head({3, -50, -6});
+  const Pose swapped = shaking.Right(shaking.arms[1]).Left(shaking.arms[0]).Head({3, -60, -6});
   const Pose huffy = kSittingUp.Right(arm::kFolded)
                          .Left(arm::kFolded.Moved({0, -.045f, -.012f}))
-                         .Head({-7, -34, 5})
+                         .Head({-7, -44, 5})
                          .Feeling({Eyes::Shut, Mouth::Frown, -.5f, -1, 0, true});
   return Motion(kStartled)
       .Hold(.15f)
@@ -87,7 +85,7 @@ Motion Angry() {
       .Alternate(4, .19f, swapped, shaking)
       .To(.45f, huffy, Timing::Snappy)
       .Hold(.5f)
-      .To(.3f, huffy.Head({2, -48, 3}).Feeling(face::kCross));
+      .To(.3f, huffy.Head({2, -58, 3}).Feeling(face::kCross));
 }
 
 const Recipe kNap("Controllers/Girl/Nap", [](Output& out) {

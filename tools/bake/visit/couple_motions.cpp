@@ -29,11 +29,12 @@ class Sitter {
 
   /// `liveliness` is 0 for a quiet peck and 1 for one that rocks them both.
   Motion Kiss(float liveliness) const {
-    const Pose leaning = rest_.Shifted({-.04f, 0, 0})
+    const Pose leaning = rest_.Shifted({-.054f, isHer_ ? .008f : -.006f, 0})
                              .Hips({0, -10, 4})
                              .Chest({8, -24, 9})
                              .Head({isHer_ ? -17.f : -7.f, -67, isHer_ ? -15.f : -7.f})
                              .Right(isHer_ ? arm::kOnHeart : rest_.arms[0])
+                             .Left(arm::kBehindBack)
                              .Feeling(face::kKissing);
     const Pose posed = liveliness > 0 ? leaning.Right(kFluttering).Shrug(.5f) : leaning;
     return Motion::Cycle(liveliness > 0 ? .7f : 1.8f, [=, *this](float phase) {

@@ -1,46 +1,21 @@
 // Plays the game's own program under Xvfb with real mouse events. The save file is the only thing that it looks at.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/core/text.h"
-#include "support/frames.h"
+#include "support/other_process.h"
 
 namespace nayvo {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A shell command that runs until it is stopped, and never outlives the test.
-class Process {
- public:
-  explicit Process(const std::string& command) : id_(fork()) {
-    if (id_ != 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-    _exit(127);
-  }
-  Process(const Process&) = delete;
-  ~Process() { Stop(); }
-
-  /// Asks it to end, and gives its wait status.
-  int Stop() {
-    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(std::exchange(id_, 0), &status_, 0);
-    return status_;
-  }
-
- private:
-  pid_t id_;
-  int status_ = -1;
-};
+using namespace test;
 
 class RealWindow : public testing::Test {
  protected:
@@ -82,19 +57,7 @@ class RealWindow : public testing::Test {
     return Repeat(act, [&, before = Saved(key)] { return !Saved(key).empty() && Saved(key) != before; });
   }
 
-  std::string Saved(const std::string& key) const {
-    sqlite3* file = nullptr;
-    sqlite3_stmt* query = nullptr;
-    sqlite3_open_v2((folder / "preferences.db").c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_busy_timeout(file, 1000);
-    sqlite3_prepare_v2(file, "SELECT value FROM preferences WHERE key = ?", -1, &query, nullptr);
-    sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_STATIC);
-    const std::string value =
-        sqlite3_step(query) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(query, 0)) : "";
-    sqlite3_finalize(query);
-    sqlite3_close(file);
-    return value;
-  }
+  std::string Saved(const std::string& key) const { return SavedValue(folder, key); }
 
   std::vector<std::string> Belongings() const {
     return {Saved("Gold"), Saved("currlevelId"), Saved("USED_SKIN"), Saved("Furniture_Data"),

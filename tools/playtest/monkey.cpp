@@ -1,6 +1,7 @@
 #include "data/save/user_data.h"
 #include "engine/app/input.h"
 #include "engine/io/device.h"
+#include "engine/io/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
@@ -41,8 +42,8 @@ class MonkeyPlayer {
 
   /// Runs after every frame.
   void Check() {
-    if (UserData::Single().gold() < 0) throw Error("the gold is negative");
-    tally_.levelsWon += Opened("EndView", wasWon_);
+    CheckGold();
+    if (Opened("EndView", wasWon_)) ++(Pilot::Ui("EndView/aixin") ? tally_.dates : tally_.levelsWon);
     tally_.levelsLost += Opened("GameoverView", wasLost_);
     if (Clock::Frame() % 30 != 0) return;
     if (const std::string now = Whereabouts(); std::exchange(whereabouts_, now) != now)
@@ -51,6 +52,17 @@ class MonkeyPlayer {
   }
 
  private:
+  /// A frame is saved whole or not at all, so goods that come in the frame of their payment are never lost.
+  void CheckGold() {
+    const int gold = UserData::Single().gold();
+    const std::string goods =
+        fmt::format("{} {}", UserData::Single().usedSkin(), Preferences::GetString("Furniture_Data"));
+    if (gold < 0) throw Error("the gold is negative");
+    if (gold < gold_ && goods == goods_) throw Error("gold was paid for nothing");
+    gold_ = gold;
+    goods_ = goods;
+  }
+
   static bool Opened(const char* window, bool& wasOpen) {
     const bool open = Pilot::Ui(window);
     return !std::exchange(wasOpen, open) && open;
@@ -102,6 +114,8 @@ class MonkeyPlayer {
   RandomStream random_;
   std::string whereabouts_;
   double arrival_ = 0;
+  int gold_ = 0;
+  std::string goods_;
   bool wasWon_ = false;
   bool wasLost_ = false;
 };

@@ -114,6 +114,9 @@ int PreferenceFile::Connect(const char* uriOptions, int flags) {
   const std::string uri = FileUri(path_) + uriOptions;
   const int status = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
   connection_ = Connection(connection, sqlite3_close);
+  // Another program that is only looking at the file, such as a backup, holds it for a moment at most.
+  constexpr int kPatienceMs = 500;
+  sqlite3_busy_timeout(connection, kPatienceMs);
   return status;
 }
 

@@ -26,7 +26,7 @@ Motion Invite() {
       .Talk(1.5f, 2.9f);
 }
 
-const Arm kOnTable{{.12f, .735f, .23f}, {-.45f, 0, 1}, -kUp, {1, -.6f, -.3f}, grip::kRelaxed, Anchor::Floor};
+const Arm kOnTable{{.12f, .735f, .23f}, {-.45f, 0, 1}, -kUp, {.35f, -1, -.4f}, grip::kRelaxed, Anchor::Floor};
 
 /// As she sits, with him on her right. His poses are the mirror image.
 const Pose kListening =

@@ -96,10 +96,11 @@ Prop FlourBag() {
 Prop FlouryFace() {
   Picture dust(128, 128);
   for (int i = 0; i < 26; ++i) {
-    const Vec3 place = Around(i * .382f, 38 * std::sqrt((i + .5f) / 26), 0);
-    dust.Glow(Vec2(64 + place.x, 64 + place.z), Vec2(22), kWhite);
+    const Vec3 place = Around(i * .382f, 50 * std::sqrt((i + .5f) / 26), 0);
+    dust.Glow(Vec2(64 + place.x, 64 + place.z), Vec2(20), kWhite);
   }
   Prop face;
+  face += Ball({.0155, .02, .014}).At({0, -.049, .145}).Paint(kFlour).With({.glow = .6f, .occluded = false});
   face += Sheet(14, 14,
                 [](float u, float v) {
                   const Vec2 place(1 - 2 * u, 1 - 2 * v);

@@ -14,8 +14,10 @@ Prop Table() {
   table += Box({1.7, .06, 1.04}, .03f)
                .At(middle - Vec3(0, .03f, 0))
                .Project(pattern::Gingham(kCream, 0xb9a4ee), Vec3(0), kRight * .13f, kForward * .13f);
-  table += Box({.7, .008, .56}, .004f).At({0, slap::kTop - .002f, -.49f}).Paint(kWhite);
-  table += Box({.665, .008, .525}, .004f).At({0, slap::kTop - .001f, -.49f}).Paint(0xffdcd0);
+  table += Box({.7, .008, .52}, .004f).At({0, slap::kTop - .002f, -.49f}).Paint(kWhite);
+  table += Box({.665, .008, .485}, .004f)
+               .At({0, slap::kTop - .001f, -.49f})
+               .Project(pattern::Dots(0xffdcd0, 0xffeee6), Vec3(0), kRight * .07f, kForward * .07f);
   table.Put(Tulips(kTeal), {-.56f, slap::kTop, -.36f}, Vec3(0), .8f);
   table.Put(Mug(kCoral), {.52f, slap::kTop, -.36f});
   return table;

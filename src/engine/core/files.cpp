@@ -1,10 +1,12 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/error.h"
+#include "engine/core/text.h"
 
 namespace nayvo {
 
@@ -30,6 +32,23 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) throw Error("cannot write {}", path);
+}
+
+bool FolderHolds(const std::string& outer, const std::string& inner) {
+  const auto resolve = [](const std::string& path) {
+    return (std::filesystem::weakly_canonical(std::filesystem::absolute(path)) / "").string();
+  };
+  return resolve(inner).starts_with(resolve(outer));
+}
+
+std::string PathInside(const std::string& folder, const std::string& name) {
+  const std::string path = std::filesystem::path(folder) / name;
+  const bool plain = !name.starts_with('/') && name.find('\0') == std::string::npos &&
+                     std::ranges::count(Split(name, "/"), "..") == 0;
+  if (!plain || !FolderHolds(folder, path) || FolderHolds(path, folder)) {
+    throw Error("\"{}\" does not lie inside {}", name, folder);
+  }
+  return path;
 }
 
 std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

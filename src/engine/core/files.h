@@ -12,6 +12,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 std::string RequireFile(const std::string& path);
 /// Replaces a file, making its folders first. Throws Error when it cannot.
 void WriteFile(const std::string& path, std::string_view bytes);
+/// Whether `inner` is `outer` or lies below it, once links and ".." are resolved.
+bool FolderHolds(const std::string& outer, const std::string& inner);
+/// Joins a folder and a name that came from outside. Throws Error unless the name stays below the folder.
+std::string PathInside(const std::string& folder, const std::string& name);
 /// The folder that holds the running program.
 std::string ProgramFolder();
 

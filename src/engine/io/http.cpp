@@ -34,11 +34,11 @@ Routine Http::Fetch(HttpRequest request, HttpResponse& response) {
   response = std::move(**answer);
 }
 
-HttpResponse Http::SendAndWait(HttpRequest request) {
+HttpResponse Http::SendAndWait(HttpRequest request, const std::function<bool()>& isWanted) {
   HttpClient own;  // Other requests must not call back in the middle of the caller's work.
-  HttpResponse response;
+  HttpResponse response{.error = "Request aborted"};
   own.Start(std::move(request), [&response](const HttpResponse& arrived) { response = arrived; });
-  for (own.Poll(); own.PendingCount() > 0; own.Poll()) own.Wait(kNapMilliseconds);
+  for (own.Poll(); own.PendingCount() > 0 && (!isWanted || isWanted()); own.Poll()) own.Wait(kNapMilliseconds);
   return response;
 }
 
@@ -50,6 +50,7 @@ std::string Http::Escape(std::string_view text) {
 }
 
 std::string Http::FileAddress(const std::string& path) {
+  if (path.find("://") != std::string::npos) return path;
   return "file://" + ReplaceAll(Escape(std::filesystem::absolute(path).string()), "%2F", "/");
 }
 

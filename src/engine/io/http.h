@@ -19,13 +19,13 @@ class Http {
   /// For routines: `co_await Http::Fetch(request, response)`.
   static Routine Fetch(HttpRequest request, HttpResponse& response);
 
-  /// Blocks until the request has ended.
-  static HttpResponse SendAndWait(HttpRequest request);
+  /// Blocks until the request has ended, or `isWanted` says that it no longer matters. Any thread may call this one.
+  static HttpResponse SendAndWait(HttpRequest request, const std::function<bool()>& isWanted = {});
 
   /// Percent-encodes all but letters, digits and "-._~".
   static std::string Escape(std::string_view text);
 
-  /// The address of a local file.
+  /// The address of a local file. What is an address already stays as it is.
   static std::string FileAddress(const std::string& path);
 
   static int PendingCount();

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace nayvo {
 namespace {
 
@@ -11,11 +14,24 @@ constexpr long kMostRedirects = 5;
 /// To one server. Further requests wait their turn.
 constexpr long kMostConnections = 32;
 
-size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + count > kLargestBody) return 0;
-  body.append(bytes, count);
-  return count;
+HttpHead HeadOf(CURL* easy) {
+  long status = 0;
+  curl_off_t length = -1;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  HttpHead head;
+  head.status = static_cast<int>(status);
+  if (length >= 0) head.contentLength = length;
+
+  curl_header* header = nullptr;
+  const auto has = [&](const char* name) { return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK; };
+  if (has("Content-Range") && std::string_view(header->value).starts_with("bytes ")) {
+    head.rangeStart = std::strtoll(header->value + std::strlen("bytes "), nullptr, 10);
+  }
+  if (const std::time_t time = has("Last-Modified") ? curl_getdate(header->value, nullptr) : -1; time >= 0) {
+    head.lastModified = time;
+  }
+  return head;
 }
 
 }  // namespace
@@ -35,9 +51,10 @@ struct HttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // A name look-up that hangs is left behind, not waited for.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (request.useHttp10) curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
+    SetTimeout();
     if (request.body.empty()) return;
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -48,10 +65,31 @@ struct HttpClient::Transfer {
     curl_slist_free_all(headers);
   }
 
+  void SetTimeout() {
+    const auto option = request.timesOutOnlyWhenIdle ? CURLOPT_CONNECTTIMEOUT_MS : CURLOPT_TIMEOUT_MS;
+    curl_easy_setopt(easy, option, static_cast<long>(request.timeout * 1000));
+    if (!request.timesOutOnlyWhenIdle) return;
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(request.timeout)));
+  }
+
+  static size_t Write(char* bytes, size_t, size_t count, void* transfer) {
+    return static_cast<Transfer*>(transfer)->Take({bytes, count}) ? count : 0;
+  }
+
+  bool TellHead() { return !request.onHead || std::exchange(request.onHead, nullptr)(HeadOf(easy)); }
+
+  bool Take(std::string_view piece) {
+    if (!TellHead()) return false;
+    if (request.onData) return request.onData(piece);
+    response.body += piece;
+    return response.body.size() <= kLargestBody;
+  }
+
   void Finish(CURLcode result) {
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    response.status = static_cast<int>(status);
+    response.status = HeadOf(easy).status;
+    const bool answered = result == CURLE_OK || response.status != 0;
+    if (answered && !TellHead()) result = CURLE_WRITE_ERROR;
     if (result != CURLE_OK) {
       response.error = result == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kTimeout : curl_easy_strerror(result);
     }

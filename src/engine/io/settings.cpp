@@ -82,6 +82,12 @@ std::vector<int> Settings::Numbers(std::string_view path) { return At(path); }
 std::vector<std::string> Settings::Texts(std::string_view path) { return At(path); }
 std::map<std::string, std::string> Settings::Section(std::string_view path) { return At(path); }
 
+std::string Settings::Address(std::string_view hostPath, std::string_view urlPath) {
+  std::string host = Text(hostPath);
+  while (host.ends_with('/')) host.pop_back();
+  return host.empty() ? "" : host.append(urlPath);
+}
+
 void Settings::Overlay(std::string_view json) {
   const Json overlay = Parse(json);
   CheckKind(Packaged(), overlay, "the whole");

@@ -12,6 +12,8 @@ namespace nayvo {
 class Settings {
  public:
   static std::string Text(std::string_view path);
+  /// A path on the host that a setting names; empty while that setting is, for then nothing is to be sent.
+  static std::string Address(std::string_view hostPath, std::string_view urlPath);
   static bool Flag(std::string_view path);
   static float Number(std::string_view path);
   static std::vector<int> Numbers(std::string_view path);

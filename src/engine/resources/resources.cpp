@@ -82,6 +82,16 @@ std::optional<ResourceFile> Resources::Read(std::string_view path, std::string_v
   return ResourceFile{name.substr(0, path.size()), std::string(extension), std::move(*bytes)};
 }
 
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+  const std::string prefix = KeyOf(folder, "/");
+  std::set<std::string> paths;
+  for (const auto& [key, file] : Packaged()) {
+    if (!key.starts_with(prefix) || !key.ends_with(extension)) continue;
+    paths.insert(file.substr(file.size() - key.size(), key.size() - extension.size()));
+  }
+  return {paths.begin(), paths.end()};
+}
+
 std::shared_ptr<void> Resources::LoadAny(const std::type_info& type, std::string_view path, std::string_view extension,
                                          Parser parse) {
   State& state = TheState();

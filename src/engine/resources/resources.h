@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/json.h"
@@ -51,6 +52,9 @@ class Resources {
 
   /// A file's bytes, uncached; nothing when it is missing.
   static std::optional<ResourceFile> Read(std::string_view path, std::string_view extension);
+
+  /// The paths, in order, of the packaged files with that extension at any depth below a folder.
+  static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
   /// The packaged folder: "resources" beside the program unless it was set.
   static const std::string& Folder();

@@ -1,5 +1,6 @@
 #include "engine/time/tween.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/time/clock.h"
@@ -118,6 +119,10 @@ Tween Tweens::Deferred(Owner target, float seconds, std::function<Apply()> begin
 
 void Tweens::KillAll(const Tracked* target) {
   for (const auto& tween : all) tween->ended |= tween->target.Get() == target;
+}
+
+bool Tweens::HasId(const std::string& id) {
+  return std::ranges::any_of(all, [&id](const auto& tween) { return tween->id == id && !tween->IsOver(); });
 }
 
 void Tweens::KillId(const std::string& id) {

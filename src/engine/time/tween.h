@@ -72,6 +72,8 @@ class Tweens {
   }
 
   static void KillAll(const Tracked* target);
+  /// Whether a tween with that id is playing or waiting out its delay.
+  static bool HasId(const std::string& id);
   static void KillId(const std::string& id);
   static void Step();
 };

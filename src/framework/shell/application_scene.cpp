@@ -29,9 +29,7 @@ constexpr int kNativeVersion = 2;
 
 void ChooseLanguage() {
   const bool simplified = Device::language == SystemLanguage::ChineseSimplified;
-  if (SettingAsset* settings = SettingReader::ScriptableObject()) {
-    settings->Language = simplified ? SystemLanguage::Chinese : Device::language;
-  }
+  SettingReader::Required().Language = simplified ? SystemLanguage::Chinese : Device::language;
   Common::Reset(ToLower(SettingReader::LanguageName()));
 }
 

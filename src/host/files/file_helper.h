@@ -68,6 +68,9 @@ class FileHelper {
   static void SyncCopyStreamingAssetsToFile(const std::string& source, const std::string& target);
   static Routine CopyStreamingAssetsToFile(std::string source, std::string target);
 
+  /// Loads a bundle file and makes its first template.
+  static Routine LoadAssetbundleFromLocal(std::string folder, std::string fileName);
+
   /// Joins the two as they are.
   static void DeleteFile(const std::string& path, const std::string& name);
   /// True when the file was there and is gone.

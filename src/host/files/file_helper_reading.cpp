@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/io/http.h"
 #include "engine/render/texture.h"
+#include "engine/resources/asset_bundle.h"
+#include "engine/scene/template.h"
 #include "host/files/file_helper.h"
 #include "host/files/platform.h"
 #include "host/files/plist.h"
@@ -60,7 +62,7 @@ HttpResponse ReadLocal(const std::string& path) {
 
 void StoreCopy(const HttpResponse& response, const std::string& source, const std::string& target) {
   if (response.Succeeded()) return FileHelper::WriteTextToFile(target, response.body);
-  Log::Error("{} src:{} dest:{}", response.error.empty() ? std::to_string(response.status) : response.error, source,
+  Log::Error("{} src:{} dest:{}", response.Failure(), source,
              target);
 }
 
@@ -124,8 +126,16 @@ void FileHelper::SyncCopyStreamingAssetsToFile(const std::string& source, const 
 
 Routine FileHelper::CopyStreamingAssetsToFile(std::string source, std::string target) {
   HttpResponse response;
-  co_await Http::Fetch({.url = IsAddress(source) ? source : Http::FileAddress(source)}, response);
+  co_await Http::Fetch({.url = Http::FileAddress(source)}, response);
   StoreCopy(response, source, target);
+}
+
+Routine FileHelper::LoadAssetbundleFromLocal(std::string folder, std::string fileName) {
+  co_await NextFrame();
+  const auto bundle = AssetBundle::LoadFromFile(PathInside(folder, fileName));
+  const auto main = bundle ? bundle->MainAsset<Template>() : nullptr;
+  if (!main) throw Error("{} is not a bundle with a template", fileName);
+  main->Instantiate();
 }
 
 }  // namespace nayvo

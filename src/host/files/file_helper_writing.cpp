@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
-#include "engine/core/log.h"
+#include "engine/core/logged_attempt.h"
 #include "engine/core/text.h"
 #include "host/files/file_helper.h"
 
@@ -19,13 +19,6 @@ std::vector<fs::directory_entry> List(const fs::path& folder) {
   return entries;
 }
 
-/// Also true when the two are the same folder.
-bool Holds(const fs::path& outer, const fs::path& inner) {
-  return (fs::weakly_canonical(fs::absolute(inner)) / "")
-      .string()
-      .starts_with((fs::weakly_canonical(fs::absolute(outer)) / "").string());
-}
-
 int AttributesOf(const fs::directory_entry& entry) {
   int attributes = 0;
   if ((entry.symlink_status().permissions() & fs::perms::owner_write) == fs::perms::none)
@@ -33,16 +26,6 @@ int AttributesOf(const fs::directory_entry& entry) {
   if (entry.path().filename().string().starts_with('.')) attributes |= FileHelper::Hidden;
   if (entry.is_directory()) attributes |= FileHelper::Directory;
   return attributes;
-}
-
-bool Attempt(const Action& work) {
-  try {
-    work();
-    return true;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    return false;
-  }
 }
 
 struct TreeCopy {
@@ -90,17 +73,17 @@ bool FileHelper::CopyFile(const std::string& source, const std::string& target, 
 bool FileHelper::CopyDirectoryAllChildren(const std::string& source, const std::string& target,
                                           const Names& ignoredExtensions, const Names& ignoredFolders, bool overwrite,
                                           const TextCallback& onCopied) {
-  return Attempt([&] {
-    if (Holds(source, target)) throw Error("cannot copy {} into itself", source);
+  return LoggedAttempt([&] {
+    if (FolderHolds(source, target)) throw Error("cannot copy {} into itself", source);
     TreeCopy{ignoredExtensions, ignoredFolders, overwrite, onCopied}.Run(source, target);
   });
 }
 
 bool FileHelper::CopyDirectoryToFlatFolder(const std::string& source, const std::string& target,
                                            const Names& ignoredExtensions) {
-  return Attempt([&] {
+  return LoggedAttempt([&] {
     const fs::path root = ReplaceAll(source, "\\", "/");
-    if (target.empty() || Holds(target, root)) throw Error("the target {} holds the source {}", target, source);
+    if (target.empty() || FolderHolds(target, root)) throw Error("the target {} holds the source {}", target, source);
     const auto entries = List<fs::recursive_directory_iterator>(root);
     const auto isFile = [](const fs::directory_entry& entry) { return entry.is_regular_file(); };
     if (fs::exists(target) && std::ranges::any_of(List(target), isFile)) fs::remove_all(target);

@@ -11,11 +11,14 @@ class SettingReader : public IScriptableObjectReader<SettingReader, SettingAsset
   std::string ScriptableObjectAssetNameInResources() const override { return "SettingAsset"; }
   std::string SubGameScriptableObjectAssetNameInResources() const override { return "SubGameSettingAsset"; }
 
-  /// The name of the record's language, such as "Chinese". Throws when no record is packaged.
-  static std::string LanguageName() {
+  /// The record, for callers that cannot do without. Throws when none is packaged.
+  static SettingAsset& Required() {
     if (!ScriptableObject()) throw Error("missing resource SettingAsset.json");
-    return std::string(nayvo::LanguageName(ScriptableObject()->Language));
+    return *ScriptableObject();
   }
+
+  /// The name of the record's language, such as "Chinese".
+  static std::string LanguageName() { return std::string(nayvo::LanguageName(Required().Language)); }
 };
 
 }  // namespace nayvo

@@ -1,5 +1,6 @@
 #include "host/sound/vk_sound_2d.h"
 
+#include "assets/resources_manager.h"
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,11 @@ const std::string& LanguageFolder() {
   return s_localization_audio_path;
 }
 
+VkSound2D::Clip FindClip(VkSound2D::Clip (*load)(std::string_view), const std::string& name) {
+  const VkSound2D::Clip localised = load(LanguageFolder() + name);
+  return localised ? localised : load(VkSound2D::audioClipPathPrefix + name);
+}
+
 }  // namespace
 
 void VkSound2D::OnCreated() {
@@ -43,8 +49,11 @@ void VkSound2D::OnFirstFrame() {
 }
 
 VkSound2D::Clip VkSound2D::LoadAudioClip(const std::string& audioClipName) {
-  const Clip localised = Resources::Load<AudioClip>(LanguageFolder() + audioClipName);
-  return localised ? localised : Resources::Load<AudioClip>(audioClipPathPrefix + audioClipName);
+  return FindClip(isLoadFromResources ? Resources::Load<AudioClip> : ResourcesManager::Load<AudioClip>, audioClipName);
+}
+
+VkSound2D::Clip VkSound2D::TryLoadAudioClip(const std::string& audioClipName) {
+  return FindClip(ResourcesManager::TryLoad<AudioClip>, audioClipName);
 }
 
 Routine VkSound2D::LoadAudioClip(std::string audioClipName, std::function<void(Clip)> onLoaded) {

@@ -97,6 +97,8 @@ class VkSound2D : public Component {
   static Clip LoadAudioClip(const std::string& audioClipName);
   /// Calls back once the clip is decoded.
   static Routine LoadAudioClip(std::string audioClipName, std::function<void(Clip)> onLoaded);
+  /// From the asset bundles only; null also while they are not ready.
+  static Clip TryLoadAudioClip(const std::string& audioClipName);
   /// As `LoadAudioClip`, with a warning that names both paths when the clip is missing.
   static Clip LoadEffectClip(const std::string& audioClipName);
 

@@ -21,11 +21,7 @@ constexpr int RESEND_NUM = 2;
 
 }  // namespace
 
-std::string QuillmoorHelper::Address(const std::string& path) {
-  std::string host = Settings::Text("tracking.host");
-  while (host.ends_with('/')) host.pop_back();
-  return host.empty() ? "" : host + path;
-}
+std::string QuillmoorHelper::Address(const std::string& path) { return Settings::Address("tracking.host", path); }
 
 std::string QuillmoorHelper::Sign(const std::string& text) { return ToLower(CryptUtils::Md5(text + AppKey)); }
 

@@ -1,0 +1,96 @@
+#include "util/web/web_request_download.h"
+
+#include <thread>
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/time/clock.h"
+
+namespace nayvo {
+
+using State = ContentDownload::ContentStateEnum;
+
+WebRequestDownload::~WebRequestDownload() {
+  const Lock lock(lock_);
+  contentFile.reset();
+}
+
+void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, std::int64_t /*fullLength*/,
+                               UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit) {
+  const Lock lock(lock_);
+  Abort();
+  localName = localFileName;
+  speedLimit = limit;
+  onDownloadUpdate = std::move(onUpdate);
+  onDownloadError = std::move(onError);
+  isDone = false;
+  errorCode = ErrorCodeEnum::None;
+  completedSize = totalSize = 0;
+  ++attempt_;
+  try {
+    contentFile.emplace(PathInside(root, localFileName), Clock::UtcOffset());
+  } catch (const Error&) {
+    return Fail(ErrorCodeEnum::Forbidden);
+  } catch (const std::system_error&) {
+    return Fail(ErrorCodeEnum::DownloadError);
+  }
+  workers_.remove_if([](const auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  workers_.push_back(std::async(std::launch::async, &WebRequestDownload::Run, this, attempt_));
+}
+
+Routine WebRequestDownload::StartYield(std::string root, std::string localFileName, std::int64_t /*fullLength*/,
+                                       UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit) {
+  Start(root, localFileName, 0, std::move(onUpdate), std::move(onError), limit);
+  co_await WaitForWebRequestDownload();
+}
+
+void WebRequestDownload::Abort() {
+  const Lock lock(lock_);
+  if (contentFile) Fail(contentFile->state == State::Canceling ? ErrorCodeEnum::Cancel : ErrorCodeEnum::Abort);
+}
+
+void WebRequestDownload::Cancel() {
+  const Lock lock(lock_);
+  if (contentFile) {
+    contentFile->state = State::Canceling;
+  } else {
+    isDone = true;
+  }
+}
+
+float WebRequestDownload::progress() const {
+  const Lock lock(lock_);
+  if (!contentFile) return isDone && completedSize > 0 && errorCode == ErrorCodeEnum::None ? 1 : 0;
+  return totalSize > 0 ? static_cast<float>(contentFile->Length()) / totalSize : 0;
+}
+
+bool WebRequestDownload::Step(int attempt, const std::function<void()>& step) {
+  const Lock lock(lock_);
+  const auto isRunning = [&] { return attempt == attempt_ && contentFile; };
+  if (isRunning() && contentFile->state == State::Canceling) Fail(ErrorCodeEnum::Cancel);
+  try {
+    if (isRunning()) step();
+  } catch (const std::system_error& error) {
+    const bool full = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
+    if (isRunning()) Fail(full ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError);
+  } catch (const std::exception&) {
+    if (isRunning()) Fail(ErrorCodeEnum::DownloadError);
+  }
+  return isRunning();
+}
+
+void WebRequestDownload::Fail(ErrorCodeEnum code) {
+  errorCode = code;
+  EndAttempt([this, callback = onDownloadError] {
+    if (callback) callback(*this);
+  });
+}
+
+void WebRequestDownload::EndAttempt(const std::function<void()>& report) {
+  contentFile.reset();
+  const int ended = attempt_;
+  report();
+  if (attempt_ == ended) isDone = true;  // Unless the callback has begun another.
+}
+
+}  // namespace nayvo

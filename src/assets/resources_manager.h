@@ -7,7 +7,8 @@ namespace nayvo {
 /// Loads an asset by its resource path, wherever it lives. A missing one is null, never an error.
 class ResourcesManager {
  public:
-  /// From the bundles when the settings switch them on and they are ready; otherwise from the packaged resources.
+  /// From the bundles when the settings switch them on and they are ready; otherwise from the packaged resources,
+  /// under `BASE_PATH` once the bundles are ready.
   template <class T>
   static std::shared_ptr<T> Load(std::string_view asset) {
     std::string path = ToLower(asset);
@@ -15,8 +16,7 @@ class ResourcesManager {
       if (path.find(BASE_PATH()) == std::string::npos) path.insert(0, BASE_PATH());
       if (auto found = manager->LoadAsset<T>(path)) return found;
     }
-    const auto packaged = Resources::Load<T>(path);
-    return packaged ? packaged : Resources::Load<T>(asset);
+    return Resources::Load<T>(path);
   }
 
   /// From the bundles only. One that cannot be loaded now is preloaded for a later call.

@@ -9,6 +9,9 @@
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "host/bridge/qz_native_android.h"
+#include "services/dormant/anti_addict_system.h"
+#include "services/dormant/channel_service.h"
+#include "services/dormant/fission_system.h"
 #include "services/remoteconfig/remote_config.h"
 
 namespace nayvo {
@@ -67,6 +70,15 @@ void PlayInterstitial() {
   ShellOverlay::Get().PlayAd("interstitial", [](bool) { DesktopShell::Tell(NativeAction::InterstitialClose); });
 }
 
+/// The channel's account services. A desktop has none, so whatever needs one is refused rather than left waiting.
+NativeValue AnswerChannelService(const std::string& method) {
+  if (method == "isAllowIdAuth" || method == "isAllowWriteOff") return Settings::Flag("shell.idVerification");
+  if (method == "doIdAuth" || method == "medDoIdAuth") CallBridge::PostMessage(AntiAddictSystem::kObjectName, "IdAuthFailed");
+  if (method == "clearData") CallBridge::PostMessage(AntiAddictSystem::kObjectName, "ClearDataFinish");
+  if (method == "doWeChatLogin") CallBridge::PostMessage(FissionSystem::kObjectName, "WeChatAuthCallback", "{}");
+  return {};
+}
+
 void GoBack() {
   if (ShellOverlay::IsCovering()) return ShellOverlay::Get().Dismiss();
   ShellOverlay::Get().AskToQuit([] { DesktopShell::Tell(NativeAction::BackKey); });
@@ -89,6 +101,10 @@ DesktopShell::~DesktopShell() { CallBridge::SetShell(nullptr); }
 
 NativeValue DesktopShell::CallStatic(const std::string& className, const std::string& method,
                                      const NativeArguments& arguments) {
+  if (className == kChannelServiceClass) {
+    journal.Add({className, method, {}});  // Without the arguments, which may say who the player is.
+    return AnswerChannelService(method);
+  }
   if (arguments.empty()) return {};
   const bool fromBridge = className == QzNative_Android::kShellClass;
   const int action = NativeAs<int>(arguments.front());
@@ -120,6 +136,7 @@ void DesktopShell::Perform(int action, const std::string& text) {
     case NativeAction::BackKey: return GoBack();
     case NativeAction::ShowRewardedVideo: return PlayVideo();
     case NativeAction::ShowInterstitial: return PlayInterstitial();
+    case NativeAction::ShowRealNameAuthentication: return Tell(NativeAction::RealNameAuthenticationUIClose);
     case NativeAction::SetGDPRAdsConsent: return Preferences::SetString(kConsentKey, text == "1" ? "11" : "10");
     case NativeAction::ShowBanner:
     case NativeAction::HideBanner:
@@ -139,6 +156,8 @@ std::string DesktopShell::Answer(int action) const {
     case NativeAction::IsAdSdkInitialized: return "1";
     case NativeAction::IsRewardedVideoReady: return IsVideoReady() ? "1" : "0";
     case NativeAction::IsInterstitialReady: return IsInterstitialReady() ? "1" : "0";
+    case NativeAction::FiveStarRewardInfo:
+      return fmt::format(R"({{"ifButtShow":{},"buttCloseCountdown":3}})", Settings::Flag("shell.ratingOffer"));
     case NativeAction::IsBannerVisible: return bannerShown_ ? "Y" : "N";
     // The banner is never drawn, so it covers nothing.
     case NativeAction::IsBannerReallyVisible: return "N";

@@ -23,6 +23,7 @@
 namespace nayvo {
 namespace {
 
+using test::Md5Sum;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Client = QuillmoorHelper;
@@ -51,10 +52,6 @@ void StayAway(double seconds) {
   FrameLoop::SetPaused(true);
   Clock::Skip(seconds);
   FrameLoop::SetPaused(false);
-}
-
-std::string Md5Sum(const std::string& text) {
-  return test::OutputOf("printf %s '" + text + "' | md5sum").substr(0, 32);
 }
 
 class Tracking : public testing::Test {

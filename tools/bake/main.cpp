@@ -4,9 +4,11 @@
 
 #include "bake/frame/arguments.h"
 #include "bake/frame/baker.h"
+#include "bake/frame/bundle_packer.h"
 #include "bake/frame/source_stamps.h"
 #include "bake/studio/commands.h"
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 
 namespace nayvo::bake {
 namespace {
@@ -47,6 +49,10 @@ int RunCommand(const Arguments& arguments) {
     Show(arguments);
   } else if (command == "sheets") {
     DrawCastSheets(arguments);
+  } else if (command == "bundles" && arguments.Words().size() == 2) {
+    arguments.Expect({"--from", "--out"});
+    const std::string from = arguments.Text("--from", "build/resources");
+    PackBundles(RequireFile(arguments.Words()[1]), from, arguments.Text("--out", from));
   } else {
     throw UsageError("unknown command " + command);
   }

@@ -31,13 +31,15 @@ SystemLanguage Device::SystemLocaleLanguage() {
   return SystemLanguage::English;
 }
 
+std::string Device::NewRandomId() {
+  // Not the game's generator: a seeded run must neither share an identity nor lose a draw to it.
+  std::random_device entropy;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
 std::string Device::UniqueIdentifier() {
   static std::string identifier = Preferences::GetString(kIdentifierKey);
-  if (identifier.empty()) {
-    // Not the game's generator: a seeded run must neither share an identity nor lose a draw to it.
-    std::random_device entropy;
-    identifier = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-  }
+  if (identifier.empty()) identifier = NewRandomId();
   Preferences::SetString(kIdentifierKey, identifier);  // Also after the preferences have been wiped.
   return identifier;
 }

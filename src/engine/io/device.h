@@ -36,7 +36,9 @@ class Device {
   /// The language that the user's locale variables ask for.
   static SystemLanguage SystemLocaleLanguage();
 
-  /// 32 random hexadecimal digits, made once and kept with the preferences. They say nothing about the machine.
+  /// 32 hexadecimal digits that no other call, run or machine will give.
+  static std::string NewRandomId();
+  /// A random id, made once and kept with the preferences. It says nothing about the machine.
   static std::string UniqueIdentifier();
 
   static std::string AppVersion();

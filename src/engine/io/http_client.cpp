@@ -28,7 +28,7 @@ HttpHead HeadOf(CURL* easy) {
   if (has("Content-Range") && std::string_view(header->value).starts_with("bytes ")) {
     head.rangeStart = std::strtoll(header->value + std::strlen("bytes "), nullptr, 10);
   }
-  if (const std::time_t time = has("Last-Modified") ? curl_getdate(header->value, nullptr) : -1; time >= 0) {
+  if (const time_t time = has("Last-Modified") ? curl_getdate(header->value, nullptr) : -1; time >= 0) {
     head.lastModified = time;
   }
   return head;

@@ -12,13 +12,16 @@ class LocalTime {
   static constexpr int kHour = 3600;
   static constexpr int kDay = 24 * kHour;
 
+  /// The form in which moments are stored and reported.
+  static constexpr const char* kStampForm = "%Y-%m-%d %H:%M:%S";
+
   static double Now();
   /// The calendar day of a moment, counted from 1970.
   static std::int64_t Day(double moment);
 
   /// The patterns are those of `strftime`.
-  static std::string Format(double moment, const char* pattern);
-  static std::optional<double> Parse(const std::string& text, const char* pattern);
+  static std::string Format(double moment, const char* pattern = kStampForm);
+  static std::optional<double> Parse(const std::string& text, const char* pattern = kStampForm);
 
   /// What the local time zone is called outside summer time.
   static std::string StandardZoneName();

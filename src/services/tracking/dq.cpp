@@ -18,7 +18,6 @@ namespace {
 using LevelAction = GameAnalyticsHelper::LevelEventAction;
 
 constexpr const char* kInstallDateKey = "InstallDate";
-constexpr const char* kInstallDateForm = "%Y-%m-%d %H:%M:%S";
 
 /// A day after the install on which a return is noted, and the setting with its attribution token, if it has one.
 struct Retention {
@@ -116,7 +115,7 @@ void Dq::OnPauseChanged(bool paused) {
 }
 
 void Dq::LoginTimeToInstall() {
-  const auto installed = LocalTime::Parse(Preferences::GetString(kInstallDateKey), kInstallDateForm);
+  const auto installed = LocalTime::Parse(Preferences::GetString(kInstallDateKey));
   if (!installed) return SetInstallDate();
   const std::int64_t days = LocalTime::Day(LocalTime::Now()) - LocalTime::Day(*installed);
   const auto* retention = std::ranges::find(kRetentions, days, &Retention::days);
@@ -127,7 +126,7 @@ void Dq::LoginTimeToInstall() {
 }
 
 void Dq::SetInstallDate() {
-  Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now(), kInstallDateForm));
+  Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now()));
 }
 
 void Dq::SetSendLoginLog(const std::string& key) {

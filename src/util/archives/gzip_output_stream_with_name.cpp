@@ -1,5 +1,7 @@
 #include "util/archives/gzip_output_stream_with_name.h"
 
+#include <utility>
+
 #include "engine/core/logged_attempt.h"
 #include "engine/time/clock.h"
 #include "host/text_encoding.h"

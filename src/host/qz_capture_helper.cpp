@@ -1,0 +1,161 @@
+#include "host/qz_capture_helper.h"
+
+#include "engine/app/input.h"
+#include "engine/core/files.h"
+#include "engine/core/logged_attempt.h"
+#include "engine/io/http.h"
+#include "engine/render/renderer.h"
+#include "engine/time/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "host/files/file_helper.h"
+
+namespace nayvo {
+namespace {
+
+using TexturePtr = QzCaptureHelper::TexturePtr;
+
+constexpr float kLongestFileWait = 3;
+
+struct AppendWatermarkInfo {
+  bool NeedAppendWatermark = false;
+  float WaitTime = 1;
+  Handle<Object> CurWatermarkTemp;
+  float UICameraDepth = 0;
+  QzCaptureHelper::EventAppendWatermarkOver OnAppendWatermarkOver;
+};
+
+struct Capture {
+  std::unique_ptr<RenderTexture> s_lastCSRender;
+  TexturePtr s_lastCSTexture;
+  /// The bytes of the file that the last screenshot came from, if it did.
+  std::optional<std::string> fileBytes;
+  bool transparent = false;
+};
+
+/// Never freed: at exit the graphics device is already closed.
+Capture& last = *new Capture;
+AppendWatermarkInfo s_watermarkInfo;
+bool isCapFullScreen = true;
+Vec2 capSize(0);
+
+bool HasCapture() {
+  const bool has = last.s_lastCSRender && last.s_lastCSTexture;
+  if (!has) Log::Error("Please use CaptureScreen before call me!");
+  return has;
+}
+
+TexturePtr Keep(Bitmap pixels, bool transparent) {
+  for (size_t alpha = 3; !transparent && alpha < pixels.pixels.size(); alpha += 4) pixels.pixels[alpha] = UINT8_MAX;
+  last.transparent = transparent;
+  return last.s_lastCSTexture = std::make_shared<Texture>(std::move(pixels));
+}
+
+TexturePtr Shoot(const Camera& camera, bool transparent) {
+  Renderer::Draw(camera, *last.s_lastCSRender);
+  return Keep(last.s_lastCSRender->ReadBack(), transparent);
+}
+
+/// Ends the pass that is pending, if any, and leaves the scene as it was before.
+void EndWatermarkPass() {
+  const AppendWatermarkInfo pass = std::exchange(s_watermarkInfo, {});
+  if (pass.CurWatermarkTemp) pass.CurWatermarkTemp->SetActive(false);
+  if (pass.NeedAppendWatermark && Camera::Main()) Camera::Main()->depth = pass.UICameraDepth;
+}
+
+}  // namespace
+
+void QzCaptureHelper::SetCaptureScreenParm(bool isfullscreen, Vec2 size) {
+  isCapFullScreen = isfullscreen;
+  capSize = size;
+}
+
+TexturePtr QzCaptureHelper::CaptureScreen(bool isTransparent, int cullingMask) {
+  if (Camera* camera = Camera::Main()) return CaptureScreen(*camera, isTransparent, cullingMask);
+  Log::Info("VkUtils CaptureScreen: not found the mainCamera.");
+  return nullptr;
+}
+
+TexturePtr QzCaptureHelper::CaptureScreen(Camera& camera, bool isTransparent, int cullingMask) {
+  const glm::ivec2 size = glm::max(isCapFullScreen ? Screen::Size() : capSize, Vec2(1));
+  if (!last.s_lastCSRender) last.s_lastCSRender = std::make_unique<RenderTexture>(size.x, size.y);
+  last.fileBytes.reset();
+  const uint32_t ownMask = camera.cullingMask;
+  if (cullingMask != kCamerasOwnMask) camera.cullingMask = cullingMask;
+  Guarded([&] { Shoot(camera, isTransparent); });
+  camera.cullingMask = ownMask;
+  return last.s_lastCSTexture;
+}
+
+TexturePtr QzCaptureHelper::ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
+  if (!HasCapture()) return nullptr;
+  const Bitmap whole = last.s_lastCSRender->ReadBack();
+  const glm::dvec2 limit(whole.width, whole.height);
+  const glm::ivec2 from = glm::clamp(glm::dvec2(x, y), glm::dvec2(0), limit);
+  const glm::ivec2 to = glm::clamp(glm::dvec2(x, y) + glm::dvec2(w, h), glm::dvec2(0), limit);
+  if (to.x <= from.x || to.y <= from.y) return nullptr;
+  Bitmap part(to.x - from.x, to.y - from.y);
+  part.Paste(whole, -from.x, to.y - whole.height);
+  return Keep(std::move(part), isTransparent);
+}
+
+TexturePtr QzCaptureHelper::CaptureScreenFromFile(const std::string& fullPath) {
+  ReleaseLastScreenshot();
+  const HttpResponse response = Http::SendAndWait({.url = Http::FileAddress(fullPath), .timeout = kLongestFileWait});
+  if (response.Succeeded() && LoggedAttempt([&] { Keep(Bitmap::Decode(response.body), true); })) last.fileBytes = response.body;
+  return last.s_lastCSTexture;
+}
+
+TexturePtr QzCaptureHelper::GetLastScreenshotTexture2D() { return last.s_lastCSTexture; }
+void QzCaptureHelper::ReleaseLastScreenshot() { last = {}; }
+
+bool QzCaptureHelper::SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
+  if (!last.s_lastCSTexture) return false;
+  WriteFile(toFileNameFullPath, last.fileBytes ? *last.fileBytes : last.s_lastCSTexture->Pixels().EncodePng());
+  return true;
+}
+
+std::optional<std::string> QzCaptureHelper::SaveLastScreenshot(bool isTransparent) {
+  const std::string path = GetTemporaryFolderPath() + "screenshot.png";
+  return SaveLastScreenshot(path, isTransparent) ? std::optional(path) : std::nullopt;
+}
+
+std::string QzCaptureHelper::GetTemporaryFolderPath() { return FileHelper::GetTemporaryFolderPath(); }
+
+std::string QzCaptureHelper::SaveTextureToTemporaryFolderPath(const Texture& texture) {
+  return SaveTextureToDisk(texture, GetTemporaryFolderPath() + "temptexture.png");
+}
+
+std::string QzCaptureHelper::SaveTextureToDisk(const Texture& texture, const std::string& fileNameFullPath) {
+  WriteFile(fileNameFullPath, texture.Pixels().EncodePng());
+  return fileNameFullPath;
+}
+
+void QzCaptureHelper::AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime, int cameraDepth) {
+  EndWatermarkPass();
+  Camera* camera = Camera::Main();
+  if (!HasCapture() || !camera) return;
+  s_watermarkInfo = {true, waitTime, watermarkTemplate, std::exchange(camera->depth, cameraDepth), std::move(callback)};
+  watermarkTemplate.SetActive(true);
+}
+
+Object* QzCaptureHelper::GetWatermarkTemplateTexture(const Object& watermarkTemplate) {
+  for (Object* child : watermarkTemplate.Children()) {
+    if (child->Get<Image>() || child->Get<RawImage>()) return child;
+  }
+  return nullptr;
+}
+
+void QzCaptureHelper::LateUpdateAppendWatermark() {
+  if (!s_watermarkInfo.NeedAppendWatermark) return;
+  if (s_watermarkInfo.WaitTime >= 0) {
+    s_watermarkInfo.WaitTime -= Clock::Delta();
+    return;
+  }
+  const EventAppendWatermarkOver callback = s_watermarkInfo.OnAppendWatermarkOver;
+  const TexturePtr marked = HasCapture() && Camera::Main() ? Shoot(*Camera::Main(), last.transparent) : nullptr;
+  EndWatermarkPass();
+  if (callback) callback(marked);
+}
+
+}  // namespace nayvo

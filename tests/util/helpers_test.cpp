@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/texture.h"
+#include "host/qz_capture_helper.h"
+#include "support/frames.h"
+#include "support/pointer.h"
+#include "util/extensions/extensions.h"
+#include "util/helpers/engine_helper.h"
+#include "util/helpers/tween_curve_utils.h"
+#include "util/ui/floating_graphic.h"
+
+namespace nayvo {
+namespace {
+
+using testing::ElementsAre;
+
+const Color kRed(1, 0, 0, 1);
+
+TEST(EngineHelper, Geometry) {
+  Vec2 nearest;
+  float distance = 0;
+  EXPECT_TRUE(EngineHelper::ClosestPointOnLine({0, 0}, {10, 0}, {5, 3}, nearest, distance));
+  EXPECT_EQ(Vec3(nearest, distance), Vec3(5, 0, 3));
+  EXPECT_FALSE(EngineHelper::ClosestPointOnLine({0, 0}, {10, 0}, {13, 4}, nearest, distance));
+  EXPECT_EQ(Vec3(nearest, distance), Vec3(10, 0, 5));
+  EXPECT_FLOAT_EQ(EngineHelper::CalcIncludedAngle(Vec2(1, 0), Vec2(0, 1)), 90);
+  EXPECT_FLOAT_EQ(EngineHelper::CalcIncludedAngle(Vec2(1, 0), Vec2(-1, 0)), -180);
+  EXPECT_EQ(EngineHelper::CalcLineIntersection({0, 0}, {1, 1}, {0, 4}, {1, 3}), Vec2(2, 2));
+
+  const std::vector<Vec2> square = {{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}};
+  EXPECT_TRUE(EngineHelper::IsPointInPoly({5, 5}, square));
+  EXPECT_FALSE(EngineHelper::IsPointInPoly({11, 5}, square));
+  EXPECT_THAT(EngineHelper::OptimizePolygon(square, 1), ElementsAre(square[0], square[1], square[3], square[4]));
+  const std::vector<Vec2> flatFirst = {{5, 0}, {10, 0}, {5, 5}, {0, 0}};
+  EXPECT_THAT(EngineHelper::OptimizePolygon(flatFirst, 1), ElementsAre(flatFirst[3], flatFirst[1], flatFirst[2]));
+}
+
+TEST(EngineHelper, NumbersAndColours) {
+  for (const float angle : {30.f, 390.f, 30.9f, -210.f}) EXPECT_FLOAT_EQ(EngineHelper::HighPerformanceSin(angle), 0.5f);
+  EXPECT_NEAR(EngineHelper::Sqrt(4), 2, 0.004f);
+  EXPECT_FLOAT_EQ(EngineHelper::Clamp(20, 0, 10, 0.2f, 0.5f), 12);
+  for (int hue = 0; hue < 360; hue += 25) EXPECT_NEAR(EngineHelper::RGB2Hue(EngineHelper::Hue2RGB(-hue, 1)), hue, 0.01f);
+  EXPECT_EQ(EngineHelper::CalcLayer({"8", "UI", "nonsense"}), 0x80000120u);
+  EXPECT_FLOAT_EQ(TweenCurveUtils::GetCurve("Smooth")->Evaluate(0.5f), 0.5f);
+  EXPECT_FALSE(TweenCurveUtils::GetCurve("smooth"));
+}
+
+TEST(EngineHelper, BoundsAndMergedCollidersLeaveHiddenChildrenOut) {
+  Object& root = test::Make(R"({"position": [5, 5, 5], "children": [{"name": "a", "position": [2, 0, 0]}, {"name": "b", "active": false}]})");
+  EXPECT_EQ(EngineHelper::CalcGamaObjectBoundsInWorld(root).min, Vec3(5));
+  auto triangle = std::make_shared<Mesh>();
+  triangle->vertices = {{.position = {-1, -1, 0}}, {.position = {0, 1, 0}}, {.position = {1, -1, 0}}};
+  triangle->indices = {0, 1, 2};
+  for (Object* child : root.Children()) child->Add<MeshCollider>().SetMesh(triangle);
+  EXPECT_EQ(EngineHelper::CombineMeshCollidersToTarget(root, true).SharedMesh()->vertices.size(), 3u);
+  test::RunFrames();
+  EXPECT_EQ(Physics::Raycast({{7, 5, 0}, kForward}).value().object, &root);
+}
+
+TEST(Extensions, TexturesAreTrimmedCroppedAndScaledFromTheBottomUp) {
+  Bitmap pixels(10, 10);
+  pixels.Set(3, 7, kRed);
+  const Texture dot(pixels);
+  EXPECT_EQ(Extensions::GetTrimMaxValue(dot), (Extensions::Margins{7, 2, 3, 6}));
+  EXPECT_EQ(Extensions::TrimCustom(dot, -1, -1, -1, -1)->Pixels().pixels, Bitmap(1, 1, kRed).pixels);
+  EXPECT_ANY_THROW(Extensions::TrimCustom(Texture(Bitmap(4, 4)), -1, -1, -1, -1));
+  EXPECT_EQ(Extensions::CreateTextureFromAtlas(dot, {{3, 2}, {13, 12}}, 10, 10)->Pixels().At(0, 9), kRed);
+
+  Bitmap halves(101, 50, kWhite);
+  halves.Paste(Bitmap(50, 25, kRed), 0, 0);
+  const auto small = Extensions::Scale(std::make_shared<Texture>(halves), 0.5f);
+  EXPECT_EQ(Vec2(small->Width(), small->Height()), Vec2(50, 25));
+  EXPECT_EQ(small->Pixels().At(5, 5), kRed);
+  EXPECT_EQ(small->Pixels().At(5, 20), kWhite);
+  EXPECT_EQ(small->Pixels().At(45, 5), kWhite);
+}
+
+TEST(Extensions, AClickIsDroppedWhenAnotherPressBeginsDuringItsSpring) {
+  Object& control = test::Make(R"({"Rect": {"size": 200}})", &test::MakeCanvas());
+  int clicks = 0;
+  Extensions::OnUpClick(control, [&](Object&, const PointerData&) { ++clicks; }, true);
+  test::Tap(control);
+  test::RunFrames(3);
+  test::Tap(control);
+  test::RunSeconds(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(control.LocalScale(), Vec3(1));
+}
+
+TEST(FloatingGraphic, SnapsToTheNearestEdgeAtFirstAndAfterADrag) {
+  Object& button = test::Make(R"({"Rect": {"size": [1000, 600]}, "children": [
+      {"Rect": {"at": [-100, 20], "size": 100}, "FloatingGraphic": {"offset": [40, 0, 0, 0]}}]})", &test::MakeCanvas()).Child(0);
+  test::RunFrames(2);
+  EXPECT_CLOSE(button.Require<RectTransform>().AnchoredPosition(), Vec2(-100, 300), 0.01f);
+  test::PressAndMove(test::CenterOf(button), test::CenterOf(button) - Vec2(150, 150));
+  test::Release();
+  test::RunFrames(2);
+  EXPECT_CLOSE(button.Require<RectTransform>().AnchoredPosition(), Vec2(-460, 0), 0.01f);
+}
+
+TEST(QzCaptureHelper, ARectangleStaysInsideTheCaptureAndASavedShotComesBack) {
+  const test::TemporaryFolder folder;
+  EXPECT_FALSE(QzCaptureHelper::CaptureScreen(false));
+  EXPECT_FALSE(QzCaptureHelper::ClipCaptureScreenTexture(0, 0, 1, 1, false));
+  test::Make(R"({"tag": "MainCamera", "Camera": {"background": "#FF0000"}})");
+  QzCaptureHelper::SetCaptureScreenParm(false, {40, 30});
+  ASSERT_TRUE(QzCaptureHelper::CaptureScreen(false));
+  EXPECT_FALSE(QzCaptureHelper::ClipCaptureScreenTexture(40, 0, 5, 5, false));
+  QzCaptureHelper::ClipCaptureScreenTexture(30, -5, INT_MAX, 10, false);
+  ASSERT_TRUE(QzCaptureHelper::SaveLastScreenshot(folder / "a shot.png", false));
+  EXPECT_EQ(QzCaptureHelper::CaptureScreenFromFile(folder / "a shot.png")->Pixels().pixels, Bitmap(10, 5, kRed).pixels);
+}
+
+}  // namespace
+}  // namespace nayvo

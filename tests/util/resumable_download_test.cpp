@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "support/file_server.h"
+#include "support/frames.h"
+#include "util/web/web_request_download.h"
+
+namespace nayvo {
+namespace {
+
+using Code = WebRequestDownload::ErrorCodeEnum;
+
+class ResumableDownload : public testing::Test {
+ protected:
+  void Begin(const std::string& name = "file", WebRequestDownload::UpdateCallback onUpdate = {}) {
+    download.Start(folder / "in", name, 0, std::move(onUpdate), [this](WebRequestDownload&) { ++errors; });
+  }
+
+  Code End() {
+    EXPECT_TRUE(test::RunWhileWaiting([this] { return download.isDone.load(); }));
+    return download.errorCode;
+  }
+
+  Code Fetch(const std::string& name = "file") {
+    Begin(name);
+    return End();
+  }
+
+  void FetchCutOff(size_t bytes) {
+    server.cutAfter = bytes;
+    EXPECT_EQ(Fetch(), Code::DownloadError);
+    server.cutAfter = 0;
+  }
+
+  bool HasTheServersFile() const { return ReadFile(target) == server.Content() && !ReadFile(temporary); }
+
+  test::TemporaryFolder folder;
+  const std::string target = folder / "in/file";
+  const std::string temporary = target + ".download";
+  test::FileServer server{50'000};
+  std::atomic<int> errors = 0;
+  WebRequestDownload download{server.Url("/")};
+};
+
+TEST_F(ResumableDownload, ACutConnectionSparesTheOldFileAndIsResumedToIdenticalBytes) {
+  setenv("TZ", "XXX-8", 1);
+  tzset();
+  WriteFile(target, "old");
+  FetchCutOff(300);
+  EXPECT_EQ(ReadFile(target), "old");
+  EXPECT_EQ(RequireFile(temporary).substr(300), "00000000000000640290926450000000");
+
+  FetchCutOff(5);  // Fewer bytes than the trailer has.
+  EXPECT_EQ(RequireFile(temporary).size(), 305u + 32);
+  EXPECT_EQ(Fetch(), Code::None);
+  EXPECT_EQ(server.LastRange(), "bytes=305-");
+  EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, StartsOverForAChangedFileAndForAnIgnoredRange) {
+  FetchCutOff(20'000);
+  server.Replace(std::string(9'000, 'n'));
+  EXPECT_EQ(Fetch(), Code::None);
+  EXPECT_TRUE(HasTheServersFile());
+
+  FetchCutOff(300);
+  server.ignoresRanges = true;
+  server.announcesLength = false;
+  EXPECT_EQ(Fetch(), Code::None);
+  EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, EachFailureEndsOnceAndLeavesNoFile) {
+  EXPECT_EQ(Fetch("missing"), Code::NotFound);
+  EXPECT_EQ(Fetch("../outside"), Code::Forbidden);
+  server.alwaysSaysUnchanged = true;
+  EXPECT_EQ(Fetch(), Code::Abort);
+  EXPECT_EQ(errors, 3);
+  for (const char* name : {"in/missing.download", "outside", "outside.download", "in/file", "in/file.download"}) {
+    EXPECT_FALSE(ReadFile(folder / name)) << name;
+  }
+}
+
+TEST_F(ResumableDownload, CancellingKeepsTheBytesForTheNextAttempt) {
+  Begin("file", [](WebRequestDownload& running, auto...) { running.Cancel(); });
+  EXPECT_EQ(End(), Code::Cancel);
+  EXPECT_EQ(Fetch(), Code::None);
+  EXPECT_THAT(server.LastRange(), testing::StartsWith("bytes="));
+  EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, AnAbortedAttemptDoesNotTouchTheNext) {
+  for (int i = 0; i < 4; ++i) Begin();
+  EXPECT_EQ(End(), Code::None);
+  EXPECT_LE(errors, 3);
+  EXPECT_TRUE(HasTheServersFile());
+}
+
+}  // namespace
+}  // namespace nayvo

@@ -25,7 +25,8 @@ std::string LocalPath(const std::string& name, const Helper::OnError& onError) {
   }
 }
 
-Routine PreloadLocalCopy(BundleRecord record, Helper::OnBundle onSucceed, Helper::OnProgress onProgress, Helper::OnError onError) {
+Routine PreloadLocalCopy(BundleRecord record, Helper::OnBundle onSucceed, Helper::OnProgress onProgress,
+                         Helper::OnError onError) {
   const std::string path = LocalPath(record->fileName, onError);
   if (!path.empty()) co_await Helper::PreloadAssetBundleCoroutine(record, path, onSucceed, onProgress, onError);
 }
@@ -43,7 +44,8 @@ Routine Helper::PreloadAssetBundleCoroutine(BundleRecord assetBundleInfo, std::s
   if (!Device::IsOnline()) co_return Call(onError, Error("NetworkReachability.NotReachable : {}", record.ToString()));
   const std::string savePath = LocalPath(record.assetBundleName, onError);
   if (savePath.empty()) co_return;
-  if (const Bundle ready = AssetBundleHelper::GetFromCacheOrFromFile(record, savePath)) co_return Call(onSucceed, ready);
+  if (const Bundle ready = AssetBundleHelper::GetFromCacheOrFromFile(record, savePath))
+    co_return Call(onSucceed, ready);
 
   // The download may outlast this routine and whatever its callbacks refer to.
   const Tracked waiting;
@@ -78,14 +80,17 @@ Routine Helper::PreloadGivenAssetBundlesCoroutine(BundleRecords assetbundles, On
   Call(onFinished, bundles);
 }
 
-Routine Helper::PreloadAssetBundleWithDependenciesCoroutine(BundleRecord assetBundleInfo, OnBundle onFinished, OnError reject) {
+Routine Helper::PreloadAssetBundleWithDependenciesCoroutine(BundleRecord assetBundleInfo, OnBundle onFinished,
+                                                            OnError reject) {
   const BundleRecords needed = AssetBundleManager::RequiredManifest().GetAllDependencyInfos(*assetBundleInfo);
   size_t arrived = 0;
   std::optional<Error> failure;
   const auto count = [&arrived](const std::vector<Bundle>& bundles) { arrived = bundles.size(); };
-  co_await PreloadGivenAssetBundlesCoroutine(needed, nullptr, count, [&failure](const Error& error) { failure = error; }, false);
+  co_await PreloadGivenAssetBundlesCoroutine(
+      needed, nullptr, count, [&failure](const Error& error) { failure = error; }, false);
   if (arrived != needed.size()) {
-    co_return Call(reject, failure.value_or(Error("Download failed:\nDownloaded: {}\nAll: {}", arrived, needed.size())));
+    co_return Call(reject,
+                   failure.value_or(Error("Download failed:\nDownloaded: {}\nAll: {}", arrived, needed.size())));
   }
   co_await PreloadLocalCopy(assetBundleInfo, onFinished, nullptr, reject);
 }

@@ -24,7 +24,8 @@ class AssetBundleDownloadHelper {
   /// One after the other, up to the first failure. With `isPreload`, those to be kept on disk only are unloaded again.
   static Routine PreloadGivenAssetBundlesCoroutine(BundleRecords assetbundles, OnProgress loadProgressAction,
                                                    OnBundles onFinished, OnError reject, bool isPreload);
-  static Routine PreloadAssetBundleWithDependenciesCoroutine(BundleRecord assetBundleInfo, OnBundle onFinished, OnError reject);
+  static Routine PreloadAssetBundleWithDependenciesCoroutine(BundleRecord assetBundleInfo, OnBundle onFinished,
+                                                             OnError reject);
   /// `onFinish` runs whether or not the bundles arrived, but not for a scene that no bundle holds.
   static Routine PreloadSceneAssetBundles(std::string sceneName, OnProgress loadProgressAction, Action onFinish,
                                           std::vector<std::string> extraDependencies);

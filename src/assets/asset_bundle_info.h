@@ -25,7 +25,8 @@ struct AssetBundleInfo {
   bool isPreload = false;
 
   std::string ToString() const {
-    return fmt::format("\n{}\nsize: {}\ncrc : {:X}\nPreload: {}", assetBundleName, size, crc, isPreload ? "True" : "False");
+    return fmt::format("\n{}\nsize: {}\ncrc : {:X}\nPreload: {}", assetBundleName, size, crc,
+                       isPreload ? "True" : "False");
   }
 };
 

@@ -35,7 +35,8 @@ Bundle AssetBundleManager::LoadAssetBundleAndDependencies(const BundleRecord& as
   for (const BundleRecord& needed : RequiredManifest().GetAllDependencyInfos(*assetBundleInfo)) {
     if (AssetBundleHelper::LoadAssetBundle(*needed)) continue;
     if (logError) {
-      Logger::LogError("{}'s Dependency AssetBundle can't find. Name is {}!", assetBundleInfo->assetBundleName, needed->ToString());
+      Logger::LogError("{}'s Dependency AssetBundle can't find. Name is {}!", assetBundleInfo->assetBundleName,
+                       needed->ToString());
     }
     return nullptr;
   }
@@ -55,17 +56,19 @@ Promise<Bundle> AssetBundleManager::LoadAssetBundleFromWebPromise(const BundleRe
   const auto arrive = [promise, assetBundleInfo](const Bundle& bundle) {
     bundle ? promise.Resolve(bundle) : promise.Reject(Error("{} is not a bundle", assetBundleInfo->assetBundleName));
   };
-  Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(assetBundleInfo, arrive, [promise](const Error& error) { promise.Reject(error); }));
+  Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(
+      assetBundleInfo, arrive, [promise](const Error& error) { promise.Reject(error); }));
   return promise;
 }
 
-Promise<Bundle> AssetBundleManager::BundlePromise(const std::string& asset, const BundleRecords& records, RetryHook onClickRetry) {
+Promise<Bundle> AssetBundleManager::BundlePromise(const std::string& asset, const BundleRecords& records,
+                                                  RetryHook onClickRetry) {
   const Promise<Bundle> promise;
   const auto offerRetry = [=, self = Handle(this)](const Error& failure) {
     if (!onClickRetry) return promise.Reject(failure);
     try {
       onClickRetry([=](bool retry) {
-        retry && self ? self->BundlePromise(asset, records, onClickRetry).Forward(promise) : promise.Reject(failure);
+        retry&& self ? self->BundlePromise(asset, records, onClickRetry).Forward(promise) : promise.Reject(failure);
       });
     } catch (const std::exception& error) {
       promise.Reject(Error("{}", error.what()));
@@ -76,7 +79,8 @@ Promise<Bundle> AssetBundleManager::BundlePromise(const std::string& asset, cons
   } else if (const Bundle bundle = FirstLoadable(records, false)) {
     promise.Resolve(bundle);
   } else {
-    LoadAssetBundleFromWebPromise(records.front()).Then([promise](const Bundle& arrived) { promise.Resolve(arrived); }, offerRetry);
+    LoadAssetBundleFromWebPromise(records.front())
+        .Then([promise](const Bundle& arrived) { promise.Resolve(arrived); }, offerRetry);
   }
   return promise;
 }

@@ -21,7 +21,8 @@ class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
   struct AssetBundleDelegates {
     static inline RetryHook OnClickRetry;
     /// The outside cache of a manifest with `isUsingLRU`.
-    static inline std::function<void(const std::string& bytes, const std::string& url, const std::string& fileName)> OnDownloadedAssetBundle;
+    static inline std::function<void(const std::string& bytes, const std::string& url, const std::string& fileName)>
+        OnDownloadedAssetBundle;
     /// True keeps a preloaded bundle on disk only.
     static inline std::function<bool(const std::string& bundleName)> IsAssetBundleShouldBeCached;
   };
@@ -58,7 +59,8 @@ class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
   /// Settles at once when the asset's bundle can be loaded, and otherwise after downloading it. With a hook, a failed
   /// download is tried again for as long as the player wants.
   template <class T>
-  Promise<std::shared_ptr<T>> LoadAssetPromise(const std::string& asset, RetryHook onClickRetry = {}, int /*retryCount*/ = 0) {
+  Promise<std::shared_ptr<T>> LoadAssetPromise(const std::string& asset, RetryHook onClickRetry = {},
+                                               int /*retryCount*/ = 0) {
     const Promise<std::shared_ptr<T>> promise;
     if (!AssetBundleDelegates::OnClickRetry) AssetBundleDelegates::OnClickRetry = onClickRetry;
     if (!isReady) {
@@ -76,7 +78,9 @@ class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
       }
       promise.Reject(Error("Failed load asset from assetbundle:{}", path));
     };
-    BundlePromise(path, match.records, std::move(onClickRetry)).Then(take, [promise](const Error& error) { promise.Reject(error); });
+    BundlePromise(path, match.records, std::move(onClickRetry)).Then(take, [promise](const Error& error) {
+      promise.Reject(error);
+    });
     return promise;
   }
 

@@ -16,7 +16,8 @@ void GameLaunch::Load(const Fields& fields) {
 Routine GameLaunch::Launch() {
   const Handle<AssetBundleManager> manager = AssetBundleManager::Instance();
   co_await Until([manager] { return manager->WaitForLaunch(); });
-  if (!manager->isReady) throw Error("the asset bundles could not be started (code {})", static_cast<int>(Logger::ErrorCode));
+  if (!manager->isReady)
+    throw Error("the asset bundles could not be started (code {})", static_cast<int>(Logger::ErrorCode));
   co_await Preload();
   co_await NextFrame();
 
@@ -35,7 +36,8 @@ Routine GameLaunch::Preload() {
     const auto arrive = [this, record](const AssetBundleHelper::Bundle& bundle) {
       bundle ? void(++preloaded_) : void(failure_ = record->assetBundleName + " is not a bundle");
     };
-    Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(record, arrive, [this](const Error& error) { failure_ = error.what(); }));
+    Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(
+        record, arrive, [this](const Error& error) { failure_ = error.what(); }));
   }
   bool waiting = preloaded_ < records.size();
   for (co_await NextFrame(); waiting; co_await NextFrame()) {

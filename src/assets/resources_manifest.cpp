@@ -86,8 +86,9 @@ BundleRecords ResourcesManifest::GetAllPreloadAssetBundleInfos() const {
   return records;
 }
 
-std::uint32_t ResourcesManifest::GetAssetBundleCRC(const std::string& assetbundleName,
-                                                   const std::function<BundleRecord(const std::string&)>& getAssetBundleInfo) const {
+std::uint32_t ResourcesManifest::GetAssetBundleCRC(
+    const std::string& assetbundleName,
+    const std::function<BundleRecord(const std::string&)>& getAssetBundleInfo) const {
   BundleRecord record = GetAssetBundleInfo(assetbundleName);
   if (!record && getAssetBundleInfo) record = getAssetBundleInfo(assetbundleName);
   return record ? record->crc : 0;
@@ -105,7 +106,8 @@ BundleRecord ResourcesManifest::FindAssetBundleByScene(const SceneInfo* sceneInf
   return found->second;
 }
 
-BundleRecord ResourcesManifest::FindAssetBundleByScene(const std::string& sceneName, const std::vector<std::string>& extraDeps) {
+BundleRecord ResourcesManifest::FindAssetBundleByScene(const std::string& sceneName,
+                                                       const std::vector<std::string>& extraDeps) {
   SceneInfo* scene = GetSceneInfoBySceneName(sceneName);
   if (scene) scene->SetExtraDependencies(extraDeps);
   return FindAssetBundleByScene(scene);

@@ -70,7 +70,9 @@ class ResourcesManifest {
   /// Direct dependencies only.
   std::vector<std::string> GetAllDependencies(const std::string& assetBundleName) const;
   BundleRecords GetAllDependencyInfos(const std::string& assetBundleName) const;
-  BundleRecords GetAllDependencyInfos(const AssetBundleInfo& record) const { return GetAllDependencyInfos(record.assetBundleName); }
+  BundleRecords GetAllDependencyInfos(const AssetBundleInfo& record) const {
+    return GetAllDependencyInfos(record.assetBundleName);
+  }
   BundleRecords GetAllPreloadAssetBundleInfos() const;
   std::uint32_t GetAssetBundleCRC(const std::string& assetbundleName,
                                   const std::function<BundleRecord(const std::string&)>& getAssetBundleInfo = {}) const;

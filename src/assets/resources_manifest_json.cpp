@@ -78,7 +78,8 @@ void ResourcesManifest::Overwrite(const std::string& text) {
   ResourcesManifest next = Read(json, *this);
   if (const auto bundles = json.find("assetBundleInfos"); bundles != json.end()) {
     next.assetBundleInfos.clear();
-    for (const Json& item : *bundles) next.assetBundleInfos.push_back(std::make_shared<AssetBundleInfo>(Read<AssetBundleInfo>(item)));
+    for (const Json& item : *bundles)
+      next.assetBundleInfos.push_back(std::make_shared<AssetBundleInfo>(Read<AssetBundleInfo>(item)));
   }
   if (const auto scenes = json.find("sceneInfos"); scenes != json.end()) {
     next.sceneInfos.clear();

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kBundleFolder = "/AssetBundle";
 
-std::string GameFolder(const std::string& base) { return base + "/" + ToLower(SettingReader::Required().GameName) + "/"; }
+std::string GameFolder(const std::string& base) {
+  return base + "/" + ToLower(SettingReader::Required().GameName) + "/";
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ std::string Utils::INITIAL_PATH() { return Platform::STREAMING_ASSETS_PATH() + k
 std::string Utils::LOCAL_RES_PATH() { return Platform::PERSISTENT_DATA_PATH() + kBundleFolder; }
 std::string Utils::LocalRoot() { return GameFolder(LOCAL_RES_PATH()); }
 
-std::string Utils::GetInitialFileFullName(const std::string& file) { return PathInside(GameFolder(INITIAL_PATH()), file); }
+std::string Utils::GetInitialFileFullName(const std::string& file) {
+  return PathInside(GameFolder(INITIAL_PATH()), file);
+}
 std::string Utils::GetFileFullName(const std::string& file) { return PathInside(LocalRoot(), file); }
 
 std::string Utils::IsCacheClearedKey() { return "IsCleared_" + Device::AppVersion(); }

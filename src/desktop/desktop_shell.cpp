@@ -73,7 +73,8 @@ void PlayInterstitial() {
 /// The channel's account services. A desktop has none, so whatever needs one is refused rather than left waiting.
 NativeValue AnswerChannelService(const std::string& method) {
   if (method == "isAllowIdAuth" || method == "isAllowWriteOff") return Settings::Flag("shell.idVerification");
-  if (method == "doIdAuth" || method == "medDoIdAuth") CallBridge::PostMessage(AntiAddictSystem::kObjectName, "IdAuthFailed");
+  if (method == "doIdAuth" || method == "medDoIdAuth")
+    CallBridge::PostMessage(AntiAddictSystem::kObjectName, "IdAuthFailed");
   if (method == "clearData") CallBridge::PostMessage(AntiAddictSystem::kObjectName, "ClearDataFinish");
   if (method == "doWeChatLogin") CallBridge::PostMessage(FissionSystem::kObjectName, "WeChatAuthCallback", "{}");
   return {};

@@ -65,7 +65,8 @@ void ResourcesLoad::ReadFileList(const std::string& text) {
   isVersionCheckOk = true;
 }
 
-void ResourcesLoad::LoadResAsy(const std::string& path, Completion call, bool /*check*/, OnProgress proCall, OnFailure failCall) {
+void ResourcesLoad::LoadResAsy(const std::string& path, Completion call, bool /*check*/, OnProgress proCall,
+                               OnFailure failCall) {
   const std::string relativePath = std::string(kFolder) + ToLower(path);
   try {
     CachedFile(relativePath);

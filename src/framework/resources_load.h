@@ -34,7 +34,8 @@ class ResourcesLoad : public Component {
   static void Init(const std::string& baseAddress);
 
   /// `onLoaded` gets null when the asset is missing or is not a T. A path that leads out of the cache fails, and so
-  /// does a download that differs from its listed MD5. Every request goes through the cache test, whatever `check` says.
+  /// does a download that differs from its listed MD5. Every request goes through the cache test, whatever `check`
+  /// says.
   template <class T>
   static void LoadResAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> onLoaded, bool check = true,
                            OnProgress onProgress = {}, OnFailure onFailure = {}) {
@@ -51,7 +52,8 @@ class ResourcesLoad : public Component {
   void ReadFileList(const std::string& text);
   bool IsCached(const std::string& relativePath) const;
   void Store(const std::string& relativePath, const std::string& bytes);
-  Routine LoadResFromServer(std::string relativePath, std::function<void(const std::string&)> onData, OnProgress proCall, OnFailure failCall);
+  Routine LoadResFromServer(std::string relativePath, std::function<void(const std::string&)> onData,
+                            OnProgress proCall, OnFailure failCall);
   void LoadLocalAssetBundle(const std::string& relativePath, const Completion& call);
   void LoadNextRes();
 

@@ -102,7 +102,8 @@ TexturePtr QzCaptureHelper::ClipCaptureScreenTexture(int x, int y, int w, int h,
 TexturePtr QzCaptureHelper::CaptureScreenFromFile(const std::string& fullPath) {
   ReleaseLastScreenshot();
   const HttpResponse response = Http::SendAndWait({.url = Http::FileAddress(fullPath), .timeout = kLongestFileWait});
-  if (response.Succeeded() && LoggedAttempt([&] { Keep(Bitmap::Decode(response.body), true); })) last.fileBytes = response.body;
+  if (response.Succeeded() && LoggedAttempt([&] { Keep(Bitmap::Decode(response.body), true); }))
+    last.fileBytes = response.body;
   return last.s_lastCSTexture;
 }
 
@@ -131,7 +132,8 @@ std::string QzCaptureHelper::SaveTextureToDisk(const Texture& texture, const std
   return fileNameFullPath;
 }
 
-void QzCaptureHelper::AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime, int cameraDepth) {
+void QzCaptureHelper::AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback,
+                                              float waitTime, int cameraDepth) {
   EndWatermarkPass();
   Camera* camera = Camera::Main();
   if (!HasCapture() || !camera) return;

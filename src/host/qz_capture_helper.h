@@ -37,7 +37,8 @@ class QzCaptureHelper {
   static std::string SaveTextureToDisk(const Texture& texture, const std::string& fileNameFullPath);
 
   /// Shows the template, and after `waitTime` captures the main camera again and calls back.
-  static void AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime, int cameraDepth);
+  static void AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
+                                      int cameraDepth);
   /// The template's first child that shows a picture.
   static Object* GetWatermarkTemplateTexture(const Object& watermarkTemplate);
   /// Whoever starts a watermark pass calls this late in every frame.

@@ -40,7 +40,8 @@ class AssetBundles : public testing::Test {
                                       {"name": "sounds", "files": ["Audio/"], "preload": true},
                                       {"name": "first", "files": ["Scenes/"], "dependencies": ["more/props"]}]})",
                       folder / "baked", folder / "app");
-    for (const std::string file : {"/settings.json", "/SettingAsset.json"}) fs::copy(Resources::Folder() + file, folder / "app" + file);
+    for (const std::string file : {"/settings.json", "/SettingAsset.json"})
+      fs::copy(Resources::Folder() + file, folder / "app" + file);
     Resources::SetFolder(folder / "app");
     Folders::SetData(folder / "data");
     SettingReader::Required().isLoadFromAssetBundle = true;
@@ -52,7 +53,9 @@ class AssetBundles : public testing::Test {
     return manager;
   }
 
-  void EditManifest(const std::string& from, const std::string& to) { WriteFile(manifest, ReplaceAll(RequireFile(manifest), from, to)); }
+  void EditManifest(const std::string& from, const std::string& to) {
+    WriteFile(manifest, ReplaceAll(RequireFile(manifest), from, to));
+  }
 
   test::TemporaryFolder folder;
   const std::string manifest = folder / "app/ResourcesManifest.cfg.json";
@@ -108,8 +111,10 @@ TEST_F(AssetBundles, APromiseIsKeptAfterARetryAndBrokenAfterARefusal) {
   std::vector<std::string> outcomes;
   const auto ask = [&](const std::string& asset, AssetBundleManager::RetryHook hook = {}) {
     const size_t before = outcomes.size();
-    AssetBundleManager::Instance()->LoadAssetPromise<Template>(asset, hook).Then(
-        [&](const auto& found) { outcomes.push_back(found->root.name); }, [&](const Error& error) { outcomes.push_back(error.what()); });
+    AssetBundleManager::Instance()
+        ->LoadAssetPromise<Template>(asset, hook)
+        .Then([&](const auto& found) { outcomes.push_back(found->root.name); },
+              [&](const Error& error) { outcomes.push_back(error.what()); });
     ASSERT_TRUE(test::RunWhileWaiting([&] { return outcomes.size() > before; }));
   };
   ask("Assets/Res/Props/Lamp");
@@ -146,15 +151,17 @@ TEST_F(AssetBundles, AGreedyManifestAcceptsANearPathAndRemembersIt) {
 
 TEST_F(AssetBundles, TheCachedLoaderTrustsOnlyTheListedBytes) {
   const std::string bundle = RequireFile(Utils::GetInitialFileFullName("more/props"));
-  const std::string list = fmt::format("malformed\n/resources/props/lamp|{0}\r\n/resources/forged|{0}\n", ToLower(CryptUtils::Md5(bundle)));
+  const std::string list =
+      fmt::format("malformed\n/resources/props/lamp|{0}\r\n/resources/forged|{0}\n", ToLower(CryptUtils::Md5(bundle)));
   const test::WebServer server([&](const httplib::Request& request, httplib::Response& response) {
     response.body = request.path == "/files.txt" ? list : request.path == "//resources/props/lamp" ? bundle : "forgery";
   });
   ResourcesLoad::Init(server.Url());
   std::vector<std::string> outcomes;
   for (const char* path : {"../preferences.db", "Forged", "Props/Lamp", "Props/Lamp"}) {
-    ResourcesLoad::LoadResAsync<Template>(path, [&](auto found) { outcomes.push_back(found ? found->root.name : "null"); }, true, nullptr,
-                                          [&](const std::string& error) { outcomes.push_back(error); });
+    ResourcesLoad::LoadResAsync<Template>(
+        path, [&](auto found) { outcomes.push_back(found ? found->root.name : "null"); }, true, nullptr,
+        [&](const std::string& error) { outcomes.push_back(error); });
   }
   ASSERT_TRUE(test::RunWhileWaiting([&] { return outcomes.size() == 4; }));
   EXPECT_THAT(outcomes, ElementsAre(HasSubstr("does not lie inside"), HasSubstr("MD5"), "Lamp", "Lamp"));

@@ -35,7 +35,9 @@ class Dormant : public testing::Test {
     setenv("TZ", "XXX5", 1);
     tzset();
     Clock::SetWall(1'700'000'000);
-    Settings::Overlay(fmt::format(R"({{"referral": {{"host": "{0}"}}, "crashLog": {{"host": "{0}"}}, "consent": {{"linkCheckHost": "{0}"}}}})", server.Url()));
+    Settings::Overlay(fmt::format(
+        R"({{"referral": {{"host": "{0}"}}, "crashLog": {{"host": "{0}"}}, "consent": {{"linkCheckHost": "{0}"}}}})",
+        server.Url()));
   }
 
   void Answer(std::string body, int status = 200) {
@@ -77,10 +79,13 @@ TEST_F(Dormant, AReferralRequestIsEncodedOnTheWireAndSignedInTheClear) {
   FissionSystem::SubmitStimulate("a&b c", nullptr, fail);
   Settle();
   const auto query = [](const std::string& mission) {
-    return fmt::format("device_id={}&mission_id={}&package_name=com.vexo.nayvo&platform=a&timestamp=1700000000250&user_id=77&version_code=1120",
-                       Device::UniqueIdentifier(), mission);
+    return fmt::format(
+        "device_id={}&mission_id={}&package_name=com.vexo.nayvo&platform=a&timestamp=1700000000250&user_id=77&version_"
+        "code=1120",
+        Device::UniqueIdentifier(), mission);
   };
-  EXPECT_EQ(server.Requests().back().target, "/mission/api/v1/submit?" + query("a%26b%20c") + "&sign=" + test::Md5Sum("Rq7wPx2nKv" + query("a&b c")));
+  EXPECT_EQ(server.Requests().back().target,
+            "/mission/api/v1/submit?" + query("a%26b%20c") + "&sign=" + test::Md5Sum("Rq7wPx2nKv" + query("a&b c")));
 }
 
 TEST_F(Dormant, EveryBadReferralReplyHasItsReason) {
@@ -128,24 +133,27 @@ TEST_F(Dormant, ACrashRecordIsSignedAndWarningsAreNotSent) {
   EXPECT_EQ(post.path, "/v2/app_log");
   EXPECT_EQ(post.get_header_value("sign"), test::Md5Sum(post.body + Settings::Text("crashLog.signText")));
   EXPECT_THAT(post.body, HasSubstr(R"("version":"1.0.0","confVersion":"1000","logType":"crash")"));
-  EXPECT_THAT(post.body, HasSubstr(R"("localTime":"2023-11-14 17:13:20","localTimeZone":"GMT-05:00)" + std::string(21, ' ') +
-                                   R"(","v1":"4","v2":"it \"broke\"","v3":"")"));
+  EXPECT_THAT(post.body, HasSubstr(R"("localTime":"2023-11-14 17:13:20","localTimeZone":"GMT-05:00)" +
+                                   std::string(21, ' ') + R"(","v1":"4","v2":"it \"broke\"","v3":"")"));
 }
 
 TEST_F(Dormant, TheLinkCheckNamesWhatEitherSideLacks) {
   Settings::Overlay(R"({"consent": {"privacyLinks": ["https://both.example/", "https://ours.example"]}})");
-  Answer(R"({"code": 200, "message": "SUCCESS", "data": [{"url": " https://both.example "}, {"url": "https://theirs.example"}]})");
+  Answer(
+      R"({"code": 200, "message": "SUCCESS", "data": [{"url": " https://both.example "}, {"url": "https://theirs.example"}]})");
   std::vector<std::string> lines;
   Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   test::Make(R"({"GDPRCheak": {}})");
   Settle();
-  EXPECT_THAT(lines, ElementsAre(HasSubstr("缺少链接:https://theirs"), HasSubstr("未删除链接:https://ours"), HasSubstr("完毕")));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("缺少链接:https://theirs"), HasSubstr("未删除链接:https://ours"),
+                                 HasSubstr("完毕")));
 }
 
 TEST_F(Dormant, AnIdentityIsKeptNowhereAndDeletingTheAccountEndsTheGame) {
   AntiAddictSystem::Create();
   int refusals = 0;
-  for (const char* number : {"", "123"}) AntiAddictSystem::DoAuthentication("Mia", number, nullptr, [&] { ++refusals; });
+  for (const char* number : {"", "123"})
+    AntiAddictSystem::DoAuthentication("Mia", number, nullptr, [&] { ++refusals; });
   test::RunFrames();
   EXPECT_EQ(refusals, 2);
   EXPECT_THAT(shell.journal.CallsOf("doIdAuth"), ElementsAre(NativeArguments()));

@@ -56,7 +56,8 @@ class FileServer {
       return cut == 0;
     };
     if (announcesLength) {
-      response.set_content_provider(body.size(), "application/zip", [send](size_t, size_t, httplib::DataSink& sink) { return send(sink); });
+      response.set_content_provider(body.size(), "application/zip",
+                                    [send](size_t, size_t, httplib::DataSink& sink) { return send(sink); });
     } else {
       response.set_content_provider("application/zip", [send](size_t, httplib::DataSink& sink) { return send(sink); });
     }

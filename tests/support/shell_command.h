@@ -15,6 +15,8 @@ inline std::string OutputOf(const std::string& command) {
 }
 
 /// The digest of a text without single quotes, as `md5sum` gives it.
-inline std::string Md5Sum(const std::string& text) { return OutputOf("printf %s '" + text + "' | md5sum").substr(0, 32); }
+inline std::string Md5Sum(const std::string& text) {
+  return OutputOf("printf %s '" + text + "' | md5sum").substr(0, 32);
+}
 
 }  // namespace nayvo::test

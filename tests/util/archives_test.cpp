@@ -49,7 +49,8 @@ TEST_F(Archives, ZipsAgreeWithTheStandardTools) {
 TEST_F(Archives, AZipThatClimbsOutWritesNothing) {
   std::filesystem::create_directory("out");
   std::filesystem::create_directory_symlink("../tree", "out/link");
-  for (const std::string& name : {std::string("../x.txt"), std::string("a/../../x.txt"), folder / "x.txt", std::string("link/new.txt")}) {
+  for (const std::string& name :
+       {std::string("../x.txt"), std::string("a/../../x.txt"), folder / "x.txt", std::string("link/new.txt")}) {
     WriteFile("bad.zip", ZipArchive::Write({{"fine.txt", "a"}, {name, "b"}}, 0));
     EXPECT_ANY_THROW(ZipHelper::UnzipFile("bad.zip", "out/")) << name;
   }

@@ -41,14 +41,16 @@ TEST(EngineHelper, NumbersAndColours) {
   for (const float angle : {30.f, 390.f, 30.9f, -210.f}) EXPECT_FLOAT_EQ(EngineHelper::HighPerformanceSin(angle), 0.5f);
   EXPECT_NEAR(EngineHelper::Sqrt(4), 2, 0.004f);
   EXPECT_FLOAT_EQ(EngineHelper::Clamp(20, 0, 10, 0.2f, 0.5f), 12);
-  for (int hue = 0; hue < 360; hue += 25) EXPECT_NEAR(EngineHelper::RGB2Hue(EngineHelper::Hue2RGB(-hue, 1)), hue, 0.01f);
+  for (int hue = 0; hue < 360; hue += 25)
+    EXPECT_NEAR(EngineHelper::RGB2Hue(EngineHelper::Hue2RGB(-hue, 1)), hue, 0.01f);
   EXPECT_EQ(EngineHelper::CalcLayer({"8", "UI", "nonsense"}), 0x80000120u);
   EXPECT_FLOAT_EQ(TweenCurveUtils::GetCurve("Smooth")->Evaluate(0.5f), 0.5f);
   EXPECT_FALSE(TweenCurveUtils::GetCurve("smooth"));
 }
 
 TEST(EngineHelper, BoundsAndMergedCollidersLeaveHiddenChildrenOut) {
-  Object& root = test::Make(R"({"position": [5, 5, 5], "children": [{"name": "a", "position": [2, 0, 0]}, {"name": "b", "active": false}]})");
+  Object& root = test::Make(
+      R"({"position": [5, 5, 5], "children": [{"name": "a", "position": [2, 0, 0]}, {"name": "b", "active": false}]})");
   EXPECT_EQ(EngineHelper::CalcGamaObjectBoundsInWorld(root).min, Vec3(5));
   auto triangle = std::make_shared<Mesh>();
   triangle->vertices = {{.position = {-1, -1, 0}}, {.position = {0, 1, 0}}, {.position = {1, -1, 0}}};
@@ -91,7 +93,9 @@ TEST(Extensions, AClickIsDroppedWhenAnotherPressBeginsDuringItsSpring) {
 
 TEST(FloatingGraphic, SnapsToTheNearestEdgeAtFirstAndAfterADrag) {
   Object& button = test::Make(R"({"Rect": {"size": [1000, 600]}, "children": [
-      {"Rect": {"at": [-100, 20], "size": 100}, "FloatingGraphic": {"offset": [40, 0, 0, 0]}}]})", &test::MakeCanvas()).Child(0);
+      {"Rect": {"at": [-100, 20], "size": 100}, "FloatingGraphic": {"offset": [40, 0, 0, 0]}}]})",
+                              &test::MakeCanvas())
+                       .Child(0);
   test::RunFrames(2);
   EXPECT_CLOSE(button.Require<RectTransform>().AnchoredPosition(), Vec2(-100, 300), 0.01f);
   test::PressAndMove(test::CenterOf(button), test::CenterOf(button) - Vec2(150, 150));

@@ -91,7 +91,9 @@ TEST(SceneSingleton, LivesUnderBootAndIsNeverMadeTwice) {
 TEST(LiteSM, ChangesStateInAnUpdateOfItsOwn) {
   LiteSM machine;
   std::string story;
-  const auto tell = [&story](const char* what) { return [&story, what](LiteState& state) { story += what + state.Name + " "; }; };
+  const auto tell = [&story](const char* what) {
+    return [&story, what](LiteState& state) { story += what + state.Name + " "; };
+  };
   for (const char* name : {"Idle", "Run"}) machine.Add(name, tell("+"), tell(""), tell("-"));
   EXPECT_ANY_THROW(machine.Add("Run", {}, {}, {}));
   for (const char* request : {"Idle", "Idle", "Run", "None"}) {

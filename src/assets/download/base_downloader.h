@@ -49,7 +49,9 @@ class BaseDownloader : public std::enable_shared_from_this<BaseDownloader> {
   float progress() const { return size_ > 0 ? static_cast<float>(downloadedBytes) / size_ : 0; }
   bool isDone() const { return status >= RequestStatus::Success; }
   /// Over once the callbacks have run.
-  Wait WhenDone() { return Until([self = shared_from_this()] { return self->hasCompleted_; }); }
+  Wait WhenDone() {
+    return Until([self = shared_from_this()] { return self->hasCompleted_; });
+  }
 
  protected:
   virtual void Start() {}

@@ -25,14 +25,16 @@ void EngineWebRequestDownloader::Start() {
     received_ += bytes;
     return true;
   };
-  Http::Send({}, std::move(request), [this, keep = shared_from_this()](const HttpResponse& response) { TakeResponse(response); });
+  Http::Send({}, std::move(request),
+             [this, keep = shared_from_this()](const HttpResponse& response) { TakeResponse(response); });
 }
 
 void EngineWebRequestDownloader::TakeResponse(const HttpResponse& response) {
   if (response.status == kNotFound) return Fail("Not found:404    " + info.url);
   if (!response.Succeeded()) return Fail("Fail: " + response.Failure());
   // The bundle is loaded before the download counts as done, so that the callbacks find it.
-  if (!AssetBundleHelper::CreateFromMemory(*info.assetBundleInfo, received_)) return Fail("Fail: not the expected bundle");
+  if (!AssetBundleHelper::CreateFromMemory(*info.assetBundleInfo, received_))
+    return Fail("Fail: not the expected bundle");
   HandToOutsideCache(received_, info);
   status = RequestStatus::Success;
 }

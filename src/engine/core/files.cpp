@@ -43,8 +43,8 @@ bool FolderHolds(const std::string& outer, const std::string& inner) {
 
 std::string PathInside(const std::string& folder, const std::string& name) {
   const std::string path = std::filesystem::path(folder) / name;
-  const bool plain = !name.starts_with('/') && name.find('\0') == std::string::npos &&
-                     std::ranges::count(Split(name, "/"), "..") == 0;
+  const bool plain =
+      !name.starts_with('/') && name.find('\0') == std::string::npos && std::ranges::count(Split(name, "/"), "..") == 0;
   if (!plain || !FolderHolds(folder, path) || FolderHolds(path, folder)) {
     throw Error("\"{}\" does not lie inside {}", name, folder);
   }

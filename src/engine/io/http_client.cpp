@@ -24,7 +24,9 @@ HttpHead HeadOf(CURL* easy) {
   if (length >= 0) head.contentLength = length;
 
   curl_header* header = nullptr;
-  const auto has = [&](const char* name) { return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK; };
+  const auto has = [&](const char* name) {
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+  };
   if (has("Content-Range") && std::string_view(header->value).starts_with("bytes ")) {
     head.rangeStart = std::strtoll(header->value + std::strlen("bytes "), nullptr, 10);
   }

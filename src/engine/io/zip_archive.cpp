@@ -60,7 +60,8 @@ std::vector<ZipArchive::Entry> ZipArchive::Read(std::string_view bytes) {
   const Archive archive = Open(source, ZIP_RDONLY);
   std::vector<Entry> entries;
   zip_uint64_t room = kMostUnpackedBytes;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) entries.push_back(ReadEntry(archive.get(), i, room));
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i)
+    entries.push_back(ReadEntry(archive.get(), i, room));
   return entries;
 }
 

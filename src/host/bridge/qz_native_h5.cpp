@@ -23,7 +23,8 @@ QzNative_H5::QzNative_H5() {
   if (!answer.empty() && answer != "0") WebGL_Platform = ToLower(answer);
 }
 
-void QzNative_H5::CallAction_Void_Callback(int action, int, const std::string& param, CallbackDelegate callbackDelegate) {
+void QzNative_H5::CallAction_Void_Callback(int action, int, const std::string& param,
+                                           CallbackDelegate callbackDelegate) {
   Log::Info("CallAction_Void_Callback: {}, param:{}", action, param);
   last_callback_delegate = std::move(callbackDelegate);
 }

@@ -12,7 +12,8 @@ class QzNative_H5 : public QzNative_Unconnected {
 
   QzNative_H5();
 
-  void CallAction_Void_Callback(int action, int callbackTag, const std::string& param, CallbackDelegate callbackDelegate) override;
+  void CallAction_Void_Callback(int action, int callbackTag, const std::string& param,
+                                CallbackDelegate callbackDelegate) override;
   /// Throws: a page has no banner system.
   void StartBanner() override;
   void ShowBanner(const std::string& adsId, char adSize, int x, int y) override;

@@ -62,8 +62,7 @@ HttpResponse ReadLocal(const std::string& path) {
 
 void StoreCopy(const HttpResponse& response, const std::string& source, const std::string& target) {
   if (response.Succeeded()) return FileHelper::WriteTextToFile(target, response.body);
-  Log::Error("{} src:{} dest:{}", response.Failure(), source,
-             target);
+  Log::Error("{} src:{} dest:{}", response.Failure(), source, target);
 }
 
 }  // namespace

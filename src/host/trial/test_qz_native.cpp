@@ -11,7 +11,8 @@ NAYVO_COMPONENT(TestQzNative);
 void TestQzNative::Load(const Fields& fields) { fields.Read("BtnsRoot", BtnsRoot); }
 
 void TestQzNative::OnFirstFrame() {
-  QzNative::Instance().OnInterstitialStart.Add(this, [] { TestMessageBox::Show("开始播放插屏了", TestMessageBox::Close); });
+  QzNative::Instance().OnInterstitialStart.Add(this,
+                                               [] { TestMessageBox::Show("开始播放插屏了", TestMessageBox::Close); });
   QzNative::Instance().OnInterstitialClose.Add(this, [] { TestMessageBox::Show("插屏停止", TestMessageBox::Close); });
   for (const Object* child : BtnsRoot->Children()) {
     if (auto* button = child->Get<Button>()) button->onClick.Add(this, [name = child->name] { OnButton(name); });

@@ -40,7 +40,8 @@ bool AntiAddictSystem::IsOpenAuthentication() { return NativeAs<bool>(CallChanne
 bool AntiAddictSystem::IsOpenWriteOff() { return NativeAs<bool>(CallChannelService("isAllowWriteOff")); }
 void AntiAddictSystem::OpenAuthentication() { CallChannelService("medDoIdAuth"); }
 
-void AntiAddictSystem::DoAuthentication(const std::string& name, const std::string& idNum, Action success, Action failed) {
+void AntiAddictSystem::DoAuthentication(const std::string& name, const std::string& idNum, Action success,
+                                        Action failed) {
   if (name.empty() || idNum.empty()) return RunOnce(failed);
   DoAuthentication_Success = std::move(success);
   DoAuthentication_Failed = std::move(failed);

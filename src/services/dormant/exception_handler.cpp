@@ -31,8 +31,10 @@ void ExceptionHandler::Handler(const std::string& logString, const std::string& 
   if (IsQuitWhenException) FrameLoop::RequestQuit();
 }
 
-void ExceptionHandler::DoPost(const std::string& URL, std::string body, const std::string& sign, Action failed, Action succeeded) {
-  HttpRequest request{.url = URL, .body = std::move(body), .headers = {{"Content-Type", "application/json"}, {"sign", sign}}};
+void ExceptionHandler::DoPost(const std::string& URL, std::string body, const std::string& sign, Action failed,
+                              Action succeeded) {
+  HttpRequest request{
+      .url = URL, .body = std::move(body), .headers = {{"Content-Type", "application/json"}, {"sign", sign}}};
   Http::Send(this, std::move(request), [failed, succeeded](const HttpResponse& response) {
     if (const Action& next = response.Succeeded() ? succeeded : failed) next();
   });

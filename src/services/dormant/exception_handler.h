@@ -21,7 +21,8 @@ class ExceptionHandler : public Component {
 
  private:
   void OnCreated() override;
-  void DoPost(const std::string& URL, std::string body, const std::string& sign, Action failed = {}, Action succeeded = {});
+  void DoPost(const std::string& URL, std::string body, const std::string& sign, Action failed = {},
+              Action succeeded = {});
 };
 
 }  // namespace nayvo

@@ -40,7 +40,9 @@ void FissionSystem::OnFirstFrame() {
 std::string FissionSystem::GetPackageName() { return Settings::Text("referral.packageName"); }
 bool FissionSystem::IsBindWechat() { return Preferences::GetInt(BINDWECHAT) == 1; }
 
-void FissionSystem::GuestRegister(Success success, Failed failed) { SendGet("/app_login/api/v1/register", {}, success, failed); }
+void FissionSystem::GuestRegister(Success success, Failed failed) {
+  SendGet("/app_login/api/v1/register", {}, success, failed);
+}
 
 void FissionSystem::GetUserInfo(Success success, Failed failed) {
   if (Inst) userID = Preferences::GetString(USERIDNAME);
@@ -62,38 +64,50 @@ void FissionSystem::RegisterCallBack(const Json& data, const Success& GetUserInf
 }
 
 void FissionSystem::BindWechat(Success success, Failed failed) {
-  SendAsUser("/app_login/api/v1/bind", {{"app_id", app_id}, {"bind_type", "wechat"}, {"bind_code", bind_code}}, success, failed);
+  SendAsUser("/app_login/api/v1/bind", {{"app_id", app_id}, {"bind_type", "wechat"}, {"bind_code", bind_code}}, success,
+             failed);
 }
 
-void FissionSystem::GetLadderInfo(Success success, Failed failed) { SendAsUser("/ladder/api/v1/mission/get", {}, success, failed); }
+void FissionSystem::GetLadderInfo(Success success, Failed failed) {
+  SendAsUser("/ladder/api/v1/mission/get", {}, success, failed);
+}
 
 void FissionSystem::GetLadderPercent(Success success, Failed failed) {
   SendAsUser("/ladder/api/v1/packet/get", {{"ladder_id", LadderId()}}, success, failed);
 }
 
 void FissionSystem::SubmitLadderPercent(const std::string& packet_id, Success success, Failed failed) {
-  SendAsUser("/ladder/api/v1/mission/submit", {{"ladder_id", LadderId()}, {"packet_id", packet_id}, {"mission_id", kLadderMission}}, success, failed);
+  SendAsUser("/ladder/api/v1/mission/submit",
+             {{"ladder_id", LadderId()}, {"packet_id", packet_id}, {"mission_id", kLadderMission}}, success, failed);
 }
 
-void FissionSystem::GetStimulateInfo(Success success, Failed failed) { SendAsUser("/mission/api/v1/get_info", {}, success, failed); }
+void FissionSystem::GetStimulateInfo(Success success, Failed failed) {
+  SendAsUser("/mission/api/v1/get_info", {}, success, failed);
+}
 
 void FissionSystem::SubmitStimulate(const std::string& mission_id, Success success, Failed failed) {
   SendAsUser("/mission/api/v1/submit", {{"mission_id", mission_id}}, success, failed);
 }
 
-void FissionSystem::GetRedPacketInfo(Success success, Failed failed) { SendAsUser("/withdraw/api/v1/get_info", {}, success, failed); }
+void FissionSystem::GetRedPacketInfo(Success success, Failed failed) {
+  SendAsUser("/withdraw/api/v1/get_info", {}, success, failed);
+}
 
 void FissionSystem::LadderWithdraw(const std::string& packet_id, Success success, Failed failed) {
   if (AwaitBinding(LadderWithdraw, packet_id, success, failed)) return;
-  SendAsUser("/withdraw/api/v1/ladder_withdraw", {{"ladder_id", LadderId()}, {"packet_id", packet_id}, {"user_degree", "0"}, {"pay_remark", ""}}, success, failed);
+  SendAsUser("/withdraw/api/v1/ladder_withdraw",
+             {{"ladder_id", LadderId()}, {"packet_id", packet_id}, {"user_degree", "0"}, {"pay_remark", ""}}, success,
+             failed);
 }
 
 void FissionSystem::RedPacketWithdraw(const std::string& mission_id, Success success, Failed failed) {
   if (AwaitBinding(RedPacketWithdraw, mission_id, success, failed)) return;
-  SendAsUser("/withdraw/api/v1/request_wxpay_withdraw", {{"mission_id", mission_id}, {"pay_remark", ""}}, success, failed);
+  SendAsUser("/withdraw/api/v1/request_wxpay_withdraw", {{"mission_id", mission_id}, {"pay_remark", ""}}, success,
+             failed);
 }
 
-bool FissionSystem::AwaitBinding(Withdrawal withdrawal, const std::string& id, const Success& success, const Failed& failed) {
+bool FissionSystem::AwaitBinding(Withdrawal withdrawal, const std::string& id, const Success& success,
+                                 const Failed& failed) {
   // Without a user the request fails at once, bound or not.
   if (userID.empty() || IsBindWechat()) return false;
   BindWechatDoSomeThing = withdrawal;
@@ -115,7 +129,8 @@ void FissionSystem::WeChatAuthCallback(const std::string& json) {
 
 void FissionSystem::BindWechatCallBack(const Json& data) {
   if (!NoteBinding(data) || !BindWechatDoSomeThing) return;
-  std::exchange(BindWechatDoSomeThing, nullptr)(BindWechatCallBack_id, std::exchange(BindWechatCallBack_Success, nullptr),
+  std::exchange(BindWechatDoSomeThing, nullptr)(BindWechatCallBack_id,
+                                                std::exchange(BindWechatCallBack_Success, nullptr),
                                                 std::exchange(BindWechatCallBack_Failed, nullptr));
 }
 

@@ -13,7 +13,14 @@ namespace nayvo {
 /// withdrawals. Each request ends in one of its two callbacks, and nothing is retried. The launch does not make it.
 class FissionSystem : public Component {
  public:
-  enum class FaildReason { NetworkNotReachable, SendError, ErrorResponseCode, ServerError, ServerError_WrongTime, NotInit };
+  enum class FaildReason {
+    NetworkNotReachable,
+    SendError,
+    ErrorResponseCode,
+    ServerError,
+    ServerError_WrongTime,
+    NotInit
+  };
   /// Takes the reply's data, which is JSON null when there is none.
   using Success = std::function<void(const Json& data)>;
   using Failed = std::function<void(FaildReason)>;

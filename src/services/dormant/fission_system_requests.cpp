@@ -65,11 +65,14 @@ Routine FissionSystem::Get(std::string address, Success success, Failed failed) 
   HttpResponse response;
   co_await Http::Fetch(request, response);
   if (!response.error.empty()) co_return Fail(failed, Reason::SendError, response.error);
-  if (response.status != kStatusOk) co_return Fail(failed, Reason::ErrorResponseCode, fmt::format("responseCode:{}", response.status));
+  if (response.status != kStatusOk)
+    co_return Fail(failed, Reason::ErrorResponseCode, fmt::format("responseCode:{}", response.status));
 
   const Json reply = ParseReply(response.body);
   const std::string code = MemberText(reply, "code");
-  if (code != kCodeOk) co_return Fail(failed, code == kCodeWrongTime ? Reason::ServerError_WrongTime : Reason::ServerError, "code:" + code);
+  if (code != kCodeOk)
+    co_return Fail(failed, code == kCodeWrongTime ? Reason::ServerError_WrongTime : Reason::ServerError,
+                   "code:" + code);
   if (success) success(reply.value("data", Json()));
 }
 

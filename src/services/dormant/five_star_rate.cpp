@@ -68,7 +68,8 @@ void FiveStarRate::OnPause(bool paused) {
   if (!IsShowRate() || !std::exchange(IsClick, false)) return;
   const std::optional<double> left = LocalTime::Parse(Preferences::GetString(RATE_TIME_KEY));
   if (!left) return;
-  if (LocalTime::Now() - *left < REWARD_TIME) return QzNative::Instance().ShowMessageBox("评论失败，请完成五星好评后领取！");
+  if (LocalTime::Now() - *left < REWARD_TIME)
+    return QzNative::Instance().ShowMessageBox("评论失败，请完成五星好评后领取！");
   Preferences::SetInt(RATE_KEY, 1);
   Preferences::Save();
   GetObject().Destroy();

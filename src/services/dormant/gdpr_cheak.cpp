@@ -18,7 +18,8 @@ NAYVO_COMPONENT(GDPRCheak);
 void GDPRCheak::OnCreated() { Scene::KeepAcrossLoads(GetObject()); }
 
 void GDPRCheak::OnFirstFrame() {
-  const std::string URL = Settings::Address("consent.linkCheckHost", "/ad_sdk/ad/info/client?platform=" + GetPlatform());
+  const std::string URL =
+      Settings::Address("consent.linkCheckHost", "/ad_sdk/ad/info/client?platform=" + GetPlatform());
   if (!URL.empty()) Start(Send(URL));
 }
 

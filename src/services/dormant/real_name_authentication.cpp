@@ -52,7 +52,9 @@ void RealNameAuthentication::AuthenticationSuccess() {
   Report(kVerified);
 }
 
-void RealNameAuthentication::UserCloseSDKUI() { GameSetting::SetConfig(AuthenticationSuccessDateKey, LocalTime::Format(LocalTime::Now())); }
+void RealNameAuthentication::UserCloseSDKUI() {
+  GameSetting::SetConfig(AuthenticationSuccessDateKey, LocalTime::Format(LocalTime::Now()));
+}
 
 void RealNameAuthentication::DoAuthenticationSuccess(bool isclick) {
   const auto verified = LocalTime::Parse(GameSetting::GetConfig(AuthenticationSuccessDateKey, ""));
@@ -76,7 +78,9 @@ void RealNameAuthentication::GetReward() {
 }
 
 void RealNameAuthentication::PingPong(float d) {
-  Motion::Scale(GetObject(), localScale + d, kPulseTime).SetEase(Ease::Linear).OwnedBy(this).OnComplete([this, d] { PingPong(-d); });
+  Motion::Scale(GetObject(), localScale + d, kPulseTime).SetEase(Ease::Linear).OwnedBy(this).OnComplete([this, d] {
+    PingPong(-d);
+  });
 }
 
 }  // namespace nayvo

@@ -8,7 +8,9 @@ Json ParseReply(const std::string& text) {
   // Copying a far deeper value would overflow the stack.
   constexpr int kDeepestNesting = 32;
   bool tooDeep = false;
-  const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) { return !(tooDeep |= depth > kDeepestNesting); };
+  const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    return !(tooDeep |= depth > kDeepestNesting);
+  };
   Json reply = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
   return reply.is_object() && !tooDeep ? reply : Json::object();
 }

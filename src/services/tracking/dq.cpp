@@ -125,9 +125,7 @@ void Dq::LoginTimeToInstall() {
   if (retention->tokenSetting) AdjustEventHelper::TrackAdjustEvent(Settings::Text(retention->tokenSetting));
 }
 
-void Dq::SetInstallDate() {
-  Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now()));
-}
+void Dq::SetInstallDate() { Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now())); }
 
 void Dq::SetSendLoginLog(const std::string& key) {
   Preferences::SetInt(key, 1);

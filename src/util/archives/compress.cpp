@@ -19,7 +19,9 @@ bool Code(void (*code)(const std::string&, const std::string&), const std::strin
 
 }  // namespace
 
-std::string Compress::GetDefaultFileName(const std::string& compress_file_name) { return ReplaceAll(compress_file_name, EXTENSION, ""); }
+std::string Compress::GetDefaultFileName(const std::string& compress_file_name) {
+  return ReplaceAll(compress_file_name, EXTENSION, "");
+}
 
 bool Compress::CompressFile(const std::string& in_file, const std::string& out_file) {
   return CompressFileLZMA(in_file, out_file.empty() ? GetCompressFileName(in_file) : out_file);
@@ -29,7 +31,11 @@ bool Compress::DecompressFile(const std::string& in_file, const std::string& out
   return DecompressFileLZMA(in_file, out_file.empty() ? GetDefaultFileName(in_file) : out_file);
 }
 
-bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& outFile) { return Code(CryptUtils::CompressFileLZMA, inFile, outFile); }
-bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile) { return Code(CryptUtils::DecompressFileLZMA, inFile, outFile); }
+bool Compress::CompressFileLZMA(const std::string& inFile, const std::string& outFile) {
+  return Code(CryptUtils::CompressFileLZMA, inFile, outFile);
+}
+bool Compress::DecompressFileLZMA(const std::string& inFile, const std::string& outFile) {
+  return Code(CryptUtils::DecompressFileLZMA, inFile, outFile);
+}
 
 }  // namespace nayvo

@@ -29,7 +29,8 @@ GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStrea
   deflateSetHeader(&deflater_, &header_);
 }
 
-GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStream, const std::string& fileName, const std::string& comment)
+GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStream, const std::string& fileName,
+                                                   const std::string& comment)
     : GZipOutputStreamWithName(baseOutputStream, kUsualBufferSize) {
   fileName_ = EncodeText(fileName, TextEncoding::Ascii);
   comment_ = EncodeText(comment, TextEncoding::Ascii);
@@ -48,7 +49,8 @@ void GZipOutputStreamWithName::Drain(Call call) {
     deflater_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
     deflater_.avail_out = buffer_.size();
     call();
-    if (!output_.write(buffer_.data(), buffer_.size() - deflater_.avail_out)) throw Error("cannot write the gzip stream");
+    if (!output_.write(buffer_.data(), buffer_.size() - deflater_.avail_out))
+      throw Error("cannot write the gzip stream");
   } while (deflater_.avail_out == 0);
 }
 
@@ -83,7 +85,8 @@ void GZipOutputStreamWithName::Finish() {
 
 void GZipOutputStreamWithName::Dispose() {
   Finish();
-  if (std::exchange(state_, OutputState::Closed) != OutputState::Closed && !output_.flush()) throw Error("cannot write the gzip stream");
+  if (std::exchange(state_, OutputState::Closed) != OutputState::Closed && !output_.flush())
+    throw Error("cannot write the gzip stream");
 }
 
 }  // namespace nayvo

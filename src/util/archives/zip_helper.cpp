@@ -15,9 +15,11 @@ namespace fs = std::filesystem;
 
 void CreateZipFiles(const std::string& path, const std::string& rootPath, std::vector<ZipArchive::Entry>& entries) {
   if (fs::is_directory(path)) {
-    for (const auto& entry : std::set(fs::directory_iterator(path), {})) CreateZipFiles(entry.path(), rootPath, entries);
+    for (const auto& entry : std::set(fs::directory_iterator(path), {}))
+      CreateZipFiles(entry.path(), rootPath, entries);
   } else {
-    entries.push_back({ReplaceAll(path.substr(path.starts_with(rootPath) ? rootPath.size() : 0), "\\", "/"), RequireFile(path)});
+    entries.push_back(
+        {ReplaceAll(path.substr(path.starts_with(rootPath) ? rootPath.size() : 0), "\\", "/"), RequireFile(path)});
   }
 }
 
@@ -28,7 +30,8 @@ void ZipHelper::CreateZip(const std::string& sourceFilePath, const std::string& 
   CreateZip({folder}, folder, destinationZipFilePath);
 }
 
-void ZipHelper::CreateZip(const std::vector<std::string>& files, const std::string& parentPath, const std::string& dest) {
+void ZipHelper::CreateZip(const std::vector<std::string>& files, const std::string& parentPath,
+                          const std::string& dest) {
   std::vector<ZipArchive::Entry> entries;
   for (const std::string& path : files) CreateZipFiles(path, parentPath, entries);
   WriteFile(dest, ZipArchive::Write(entries, Clock::Wall()));

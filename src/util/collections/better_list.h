@@ -48,7 +48,9 @@ class BetterList {
   }
 
   void AddRange(std::span<const T> collection, int rangeCount) { InsertRange(size, collection, rangeCount); }
-  void InsertRange(int index, std::span<const T> collection, int rangeCount) { InsertRange(index, 0, collection, rangeCount); }
+  void InsertRange(int index, std::span<const T> collection, int rangeCount) {
+    InsertRange(index, 0, collection, rangeCount);
+  }
 
   /// Inserts up to `rangeCount` items of a collection that is not this list's own array.
   /// Throws `std::out_of_range`, changing nothing, when an index lies outside its list.

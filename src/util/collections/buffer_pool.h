@@ -44,7 +44,8 @@ class BufferPool {
 
   /// The index of the first node of at least that length.
   static int Search(int length) {
-    return std::ranges::lower_bound(_bufferMap.buffer, length, {}, &BufferPoolNode::bufferLength) - _bufferMap.buffer.begin();
+    return std::ranges::lower_bound(_bufferMap.buffer, length, {}, &BufferPoolNode::bufferLength) -
+           _bufferMap.buffer.begin();
   }
 
   static BufferPoolNode& GetCachedBufferPoolNode(int minLength, int desiredLength, bool bStrictLength) {

@@ -23,7 +23,8 @@ constexpr float kPressedScale = 0.8f;
 constexpr float kPressTime = 0.1f;
 
 template <class T>
-std::vector<T> ToNumbers(std::string_view text, std::string_view delimiter, std::optional<T> (*parse)(std::string_view)) {
+std::vector<T> ToNumbers(std::string_view text, std::string_view delimiter,
+                         std::optional<T> (*parse)(std::string_view)) {
   if (delimiter.empty()) throw Error("a delimiter is needed");
   std::vector<T> numbers;
   for (const std::string& piece : Split(text, delimiter.substr(0, 1))) {
@@ -53,8 +54,12 @@ Object* Extensions::FindByHierarchyPath(std::string_view path) {
   return slash == std::string_view::npos ? *root : (*root)->Find(path.substr(slash + 1));
 }
 
-std::vector<float> Extensions::ToFloatArray(std::string_view str, std::string_view delimiter) { return ToNumbers(str, delimiter, ParseFloat); }
-std::vector<int> Extensions::ToIntArray(std::string_view str, std::string_view delimiter) { return ToNumbers(str, delimiter, ParseInt); }
+std::vector<float> Extensions::ToFloatArray(std::string_view str, std::string_view delimiter) {
+  return ToNumbers(str, delimiter, ParseFloat);
+}
+std::vector<int> Extensions::ToIntArray(std::string_view str, std::string_view delimiter) {
+  return ToNumbers(str, delimiter, ParseInt);
+}
 
 std::string Extensions::GetTorvaneDateString(double time) { return LocalTime::Format(time, "%Y%m%d%H%M%S"); }
 
@@ -72,7 +77,8 @@ void Extensions::MoveDirectory(const std::string& source, const std::string& tar
   }
   // Whatever arrives inside the source would be deleted with it.
   const auto landsInSource = [&](const fs::path& file) { return FolderHolds(from, (to / file).parent_path()); };
-  if (FolderHolds(from, to) || std::ranges::any_of(files, landsInSource)) throw Error("cannot move {} into itself", source);
+  if (FolderHolds(from, to) || std::ranges::any_of(files, landsInSource))
+    throw Error("cannot move {} into itself", source);
   for (const fs::path& file : files) MoveFile(from / file, to / file);
   DeleteDirectory(from);
 }

@@ -58,7 +58,9 @@ class Extensions {
   // The scene's tree
 
   /// "Root/Child/Leaf", or with `fromSlash` "/Root/Child/Leaf".
-  static std::string GetHierarchyPath(const Object& obj, bool fromSlash = false) { return (fromSlash ? "/" : "") + obj.Path(); }
+  static std::string GetHierarchyPath(const Object& obj, bool fromSlash = false) {
+    return (fromSlash ? "/" : "") + obj.Path();
+  }
   /// Takes the form without the leading slash; null when there is no such object.
   static Object* FindByHierarchyPath(std::string_view path);
   template <class T>
@@ -82,10 +84,16 @@ class Extensions {
   // Rectangles and numbers
 
   /// Its size is negative where the two do not meet.
-  static Rect IntersectionWith(Rect rect, Rect other) { return {glm::max(rect.min, other.min), glm::min(rect.max, other.max)}; }
+  static Rect IntersectionWith(Rect rect, Rect other) {
+    return {glm::max(rect.min, other.min), glm::min(rect.max, other.max)};
+  }
   static int CountCornersVisibleFrom(const RectTransform& rectTransform, const Camera& camera);
-  static bool IsFullyVisibleFrom(const RectTransform& rect, const Camera& camera) { return CountCornersVisibleFrom(rect, camera) == 4; }
-  static bool IsVisibleFrom(const RectTransform& rect, const Camera& camera) { return CountCornersVisibleFrom(rect, camera) > 0; }
+  static bool IsFullyVisibleFrom(const RectTransform& rect, const Camera& camera) {
+    return CountCornersVisibleFrom(rect, camera) == 4;
+  }
+  static bool IsVisibleFrom(const RectTransform& rect, const Camera& camera) {
+    return CountCornersVisibleFrom(rect, camera) > 0;
+  }
   /// From 2 up.
   static bool IsPowerOfTwo(int value) { return value > 1 && (value & (value - 1)) == 0; }
   /// Despite its name, true for every positive multiple of 4.

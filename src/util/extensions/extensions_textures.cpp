@@ -19,7 +19,8 @@ Extensions::TexturePtr Crop(const Bitmap& source, int left, int bottom, int widt
   Bitmap cropped(width, height);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      const Color color = FromBottom(source, std::min(left + column, source.width - 1), std::min(bottom + row, source.height - 1));
+      const Color color =
+          FromBottom(source, std::min(left + column, source.width - 1), std::min(bottom + row, source.height - 1));
       cropped.Set(column, height - 1 - row, color);
     }
   }
@@ -63,7 +64,8 @@ Extensions::TexturePtr Extensions::Resize(const TexturePtr& src, int targetX, in
   return std::make_shared<Texture>(target.ReadBack());
 }
 
-Extensions::TexturePtr Extensions::CreateTextureFromAtlas(const Texture& mainTexture, Rect rect, int fullWidth, int fullHeight) {
+Extensions::TexturePtr Extensions::CreateTextureFromAtlas(const Texture& mainTexture, Rect rect, int fullWidth,
+                                                          int fullHeight) {
   const Vec2 full(fullWidth, fullHeight);
   const glm::ivec2 corner = glm::clamp(rect.min, Vec2(0), full);
   const glm::ivec2 size = glm::clamp(rect.Size(), Vec2(0), full);
@@ -95,7 +97,8 @@ Extensions::Margins Extensions::GetTrimMaxValue(const Texture& texture) {
       highest = glm::max(highest, at);
     }
   }
-  return {.up = pixels.height - 1 - highest.y, .down = lowest.y, .left = lowest.x, .right = pixels.width - 1 - highest.x};
+  return {
+      .up = pixels.height - 1 - highest.y, .down = lowest.y, .left = lowest.x, .right = pixels.width - 1 - highest.x};
 }
 
 Extensions::TexturePtr Extensions::TrimCustom(const Texture& src, int up, int down, int left, int right) {
@@ -105,7 +108,8 @@ Extensions::TexturePtr Extensions::TrimCustom(const Texture& src, int up, int do
   const std::int64_t side = margin(left, clear.left);
   const std::int64_t width = src.Width() - side - margin(right, clear.right);
   const std::int64_t height = src.Height() - bottom - margin(up, clear.up);
-  if (width <= 0 || height <= 0 || std::min({up, down, left, right}) < -1) throw Error("these margins leave no texture");
+  if (width <= 0 || height <= 0 || std::min({up, down, left, right}) < -1)
+    throw Error("these margins leave no texture");
   return Crop(src.Pixels(), side, bottom, width, height);
 }
 

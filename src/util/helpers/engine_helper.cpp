@@ -45,11 +45,14 @@ Object* EngineHelper::FindGameObjectByName(const Object* parent, const std::stri
 
 Object* EngineHelper::FindGameObjectByNameInAllChildren(const Object* parent, const std::string& name) {
   Object* found = FindGameObjectByName(parent, name);
-  for (int i = 0; parent && !found && i < parent->ChildCount(); ++i) found = FindGameObjectByNameInAllChildren(&parent->Child(i), name);
+  for (int i = 0; parent && !found && i < parent->ChildCount(); ++i)
+    found = FindGameObjectByNameInAllChildren(&parent->Child(i), name);
   return found;
 }
 
-Object& EngineHelper::InstantiatePrefab(const std::string& prefabFullpath, Object* parent) { return Instantiate(prefabFullpath, parent); }
+Object& EngineHelper::InstantiatePrefab(const std::string& prefabFullpath, Object* parent) {
+  return Instantiate(prefabFullpath, parent);
+}
 
 Object& EngineHelper::InstantiatePrefab(const std::string& prefabFullpath, Vec3 pos, Quat rotation, Object* parent) {
   Object& made = Instantiate(prefabFullpath, parent);

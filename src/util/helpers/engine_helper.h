@@ -27,7 +27,9 @@ class EngineHelper {
   static Object& InstantiatePrefab(const std::string& prefabFullpath, Object* parent = nullptr);
   /// The pose is in the world.
   static Object& InstantiatePrefab(const std::string& prefabFullpath, Vec3 pos, Quat rotation, Object* parent);
-  static Object& InstantiateDump(const std::string& prefabFullPath, Object* parent) { return InstantiatePrefab(prefabFullPath, parent); }
+  static Object& InstantiateDump(const std::string& prefabFullPath, Object* parent) {
+    return InstantiatePrefab(prefabFullPath, parent);
+  }
   /// Puts the child at the parent's origin, unturned and unscaled.
   static Object& AddChild(Object& parent, Object& child, bool layerFollowParent);
 
@@ -49,7 +51,9 @@ class EngineHelper {
   static bool ClosestPointOnLine(Vec2 linePt1, Vec2 linePt2, Vec2 point, Vec2& retPoint, float& d);
   /// Positive counter-clockwise. For vectors in space, as seen from above.
   static float CalcIncludedAngle(Vec2 from, Vec2 to);
-  static float CalcIncludedAngle(Vec3 from, Vec3 to) { return CalcIncludedAngle(Vec2(from.x, from.z), Vec2(to.x, to.z)); }
+  static float CalcIncludedAngle(Vec3 from, Vec3 to) {
+    return CalcIncludedAngle(Vec2(from.x, from.z), Vec2(to.x, to.z));
+  }
   /// By the even-odd rule.
   static bool IsPointInPoly(Vec2 testPoint, std::span<const Vec2> poly);
   /// 0 on the line; otherwise the sign tells the side.

@@ -81,7 +81,8 @@ float EngineHelper::HighPerformanceSin(float angle) {
   static const auto s_sin_values = [] {
     constexpr double kFivePlaces = 1e5;
     std::array<float, kFullTurn> values;
-    for (int i = 0; i < kFullTurn; ++i) values[i] = std::round(std::sin(glm::radians<double>(i)) * kFivePlaces) / kFivePlaces;
+    for (int i = 0; i < kFullTurn; ++i)
+      values[i] = std::round(std::sin(glm::radians<double>(i)) * kFivePlaces) / kFivePlaces;
     return values;
   }();
   const int degrees = std::isfinite(angle) ? static_cast<int>(std::fmod(angle, kFullTurn)) : 0;

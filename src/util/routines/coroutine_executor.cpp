@@ -11,7 +11,9 @@ Routine WaitFor(Wait operation) {
 
 }  // namespace
 
-void CoroutineExecutor::Create(Wait operation, Action callback) { Create(WaitFor(std::move(operation)), std::move(callback)); }
+void CoroutineExecutor::Create(Wait operation, Action callback) {
+  Create(WaitFor(std::move(operation)), std::move(callback));
+}
 
 void CoroutineExecutor::Create(Routine routine, Action callback) {
   Object::Create("CoroutineExecutor").Add<CoroutineExecutor>().Do(std::move(routine), std::move(callback));

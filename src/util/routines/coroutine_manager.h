@@ -21,7 +21,9 @@ class CoroutineManager : public Singleton<CoroutineManager> {
     DoAction(CoroutineRunner::ActionOneByOneWithDelay(std::move(actionList), delay));
   }
 
-  void QueueAction(const std::string& taskName, Action action) { m_Hoster->AddActionToQueue(taskName, std::move(action)); }
+  void QueueAction(const std::string& taskName, Action action) {
+    m_Hoster->AddActionToQueue(taskName, std::move(action));
+  }
   void ImmediateAction(Action action) { m_Hoster->AddActionToImmediate(std::move(action)); }
   void ClearQueue(const std::string& taskName) { m_Hoster->ClearQueue(taskName); }
 

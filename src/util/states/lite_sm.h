@@ -37,15 +37,23 @@ class LiteSM {
   float SetFloatParam(const std::string& name, float value) { return mFloatParams[name] = value; }
   float GetFloatParam(const std::string& name, float fallback) const { return Lookup(mFloatParams, name, fallback); }
   std::int64_t SetLongParam(const std::string& name, std::int64_t value) { return mLongParams[name] = value; }
-  std::int64_t GetLongParam(const std::string& name, std::int64_t fallback) const { return Lookup(mLongParams, name, fallback); }
+  std::int64_t GetLongParam(const std::string& name, std::int64_t fallback) const {
+    return Lookup(mLongParams, name, fallback);
+  }
   bool SetBoolParam(const std::string& name, bool value) { return mBoolParams[name] = value; }
   bool GetBoolParam(const std::string& name, bool fallback) const { return Lookup(mBoolParams, name, fallback); }
   std::string SetStringParam(const std::string& name, std::string value) { return mStringParams[name] = value; }
-  std::string GetStringParam(const std::string& name, std::string fallback) const { return Lookup(mStringParams, name, fallback); }
+  std::string GetStringParam(const std::string& name, std::string fallback) const {
+    return Lookup(mStringParams, name, fallback);
+  }
   Vec3 SetVec3Param(const std::string& name, Vec3 value) { return mVec3Params[name] = value; }
-  Vec3 GetVec3Param(const std::string& name, Vec3 fallback = Vec3(0)) const { return Lookup(mVec3Params, name, fallback); }
+  Vec3 GetVec3Param(const std::string& name, Vec3 fallback = Vec3(0)) const {
+    return Lookup(mVec3Params, name, fallback);
+  }
   Handle<Object> SetGameObjParam(const std::string& name, Handle<Object> value) { return mGameObjParams[name] = value; }
-  Handle<Object> GetGameObjParam(const std::string& name, Handle<Object> fallback = {}) const { return Lookup(mGameObjParams, name, fallback); }
+  Handle<Object> GetGameObjParam(const std::string& name, Handle<Object> fallback = {}) const {
+    return Lookup(mGameObjParams, name, fallback);
+  }
 
  private:
   template <class T>

@@ -40,7 +40,9 @@ class EventTriggerListener : public Component, public PointerHandler {
   virtual void OnPointerUp(const PointerData& pointer) { OnUp.Emit(GetObject(), pointer); }
   virtual void OnPointerEnter(const PointerData& pointer) { OnEnter.Emit(GetObject(), pointer); }
   virtual void OnPointerExit(const PointerData& pointer) { OnExit.Emit(GetObject(), pointer); }
-  virtual void OnInitializePotentialDrag(const PointerData& pointer) { OnInitializePotentialDragging.Emit(GetObject(), pointer); }
+  virtual void OnInitializePotentialDrag(const PointerData& pointer) {
+    OnInitializePotentialDragging.Emit(GetObject(), pointer);
+  }
   virtual void OnBeginDrag(const PointerData& pointer) { OnBeginDragging.Emit(GetObject(), pointer); }
   virtual void OnDrag(const PointerData& pointer) { OnDragging.Emit(GetObject(), pointer); }
   virtual void OnEndDrag(const PointerData& pointer) { OnEndDragging.Emit(GetObject(), pointer); }

@@ -14,7 +14,9 @@ namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
 
-[[noreturn]] void ThrowLastError(const std::string& file) { throw std::system_error(errno, std::generic_category(), file); }
+[[noreturn]] void ThrowLastError(const std::string& file) {
+  throw std::system_error(errno, std::generic_category(), file);
+}
 
 int OpenFile(const std::string& path) { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644); }
 
@@ -34,7 +36,8 @@ ContentDownload::~ContentDownload() {
   if (state != ContentStateEnum::Completed) {
     const std::int64_t ticks = (answeredModified.value_or(0) + utcOffset_ + kSecondsBefore1970) * kTicksPerSecond;
     const std::string trailer = fmt::format("{:0{}}", ticks, FILE_LAST_MODIFIED_SIZE);
-    const bool kept = answeredModified && pwrite(fs, trailer.data(), trailer.size(), length_) == FILE_LAST_MODIFIED_SIZE;
+    const bool kept =
+        answeredModified && pwrite(fs, trailer.data(), trailer.size(), length_) == FILE_LAST_MODIFIED_SIZE;
     if (!kept) unlink(temporary_.c_str());
   }
   close(fs);

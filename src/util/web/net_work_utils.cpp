@@ -28,7 +28,8 @@ std::optional<std::string> NetWorkUtils::GetIP(ADDRESSFAM Addfam) {
   char text[NI_MAXHOST] = "";
   for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
     if (!entry->ifa_addr || entry->ifa_addr->sa_family != (wantsIPv6 ? AF_INET6 : AF_INET)) continue;
-    getnameinfo(entry->ifa_addr, wantsIPv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in), text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+    getnameinfo(entry->ifa_addr, wantsIPv6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in), text, sizeof text, nullptr, 0,
+                NI_NUMERICHOST);
   }
   return text;
 }

@@ -34,7 +34,8 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   } catch (const std::system_error&) {
     return Fail(ErrorCodeEnum::DownloadError);
   }
-  workers_.remove_if([](const auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  workers_.remove_if(
+      [](const auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   workers_.push_back(std::async(std::launch::async, &WebRequestDownload::Run, this, attempt_));
 }
 

@@ -19,7 +19,17 @@ namespace nayvo {
 class WebRequestDownload {
  public:
   enum class ErrorCodeEnum {
-    None, Cancel, NoResponse, DownloadError, TimeOut, Abort, NotFound, Forbidden, SpaceNotEnough, FileMissing, UnmatchedLength,
+    None,
+    Cancel,
+    NoResponse,
+    DownloadError,
+    TimeOut,
+    Abort,
+    NotFound,
+    Forbidden,
+    SpaceNotEnough,
+    FileMissing,
+    UnmatchedLength,
   };
   /// Takes the bytes just read, the average speed in KB/s and the share that is done.
   using UpdateCallback = std::function<void(WebRequestDownload&, std::int64_t bytes, float speed, float done)>;
@@ -34,12 +44,14 @@ class WebRequestDownload {
   ~WebRequestDownload();
 
   /// Aborts a running attempt first. `limit` is in KB/s, and 0 is none. A name that leads out of `root` is `Forbidden`.
-  void Start(const std::string& root, const std::string& localFileName, std::int64_t fullLength, UpdateCallback onUpdate,
-             ErrorCallback onError, std::int64_t limit = 0);
+  void Start(const std::string& root, const std::string& localFileName, std::int64_t fullLength,
+             UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit = 0);
   /// `Start`, and then waits until the attempt has ended.
   Routine StartYield(std::string root, std::string localFileName, std::int64_t fullLength, UpdateCallback onUpdate,
                      ErrorCallback onError, std::int64_t limit = 0);
-  Wait WaitForWebRequestDownload() const { return Until([this] { return isDone.load(); }); }
+  Wait WaitForWebRequestDownload() const {
+    return Until([this] { return isDone.load(); });
+  }
 
   /// Fails the attempt inside this call.
   void Abort();

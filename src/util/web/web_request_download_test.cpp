@@ -22,7 +22,8 @@ Routine WebRequestDownloadTest::Download() {
     Log::Info("---->{}   {}%", download_->completedSize.load(), download_->progress() * 100);
     co_await NextFrame();
   }
-  if (const auto code = static_cast<int>(download_->errorCode.load())) Log::Error("The download failed with code {}", code);
+  if (const auto code = static_cast<int>(download_->errorCode.load()))
+    Log::Error("The download failed with code {}", code);
   Log::Error("----Finished");
 }
 

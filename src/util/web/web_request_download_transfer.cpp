@@ -19,7 +19,8 @@ constexpr auto kPauseWhenTooFast = std::chrono::milliseconds(100);
 constexpr float kKilobyte = 1024;
 
 std::string HttpDate(std::optional<std::int64_t> time) {
-  return time ? LocalTime::Format(static_cast<double>(*time), "%a, %d %b %Y %H:%M:%S GMT") : "Mon, 01 Jan 0001 00:00:00 GMT";
+  return time ? LocalTime::Format(static_cast<double>(*time), "%a, %d %b %Y %H:%M:%S GMT")
+              : "Mon, 01 Jan 0001 00:00:00 GMT";
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ bool WebRequestDownload::TakeBody(int attempt, std::string_view bytes) {
 void WebRequestDownload::Finish(const HttpResponse& response) {
   const bool silent = response.error == HttpResponse::kTimeout && !contentFile->answeredModified;
   if (!response.error.empty()) return Fail(silent ? Code::TimeOut : Code::DownloadError);
-  if (contentFile->Length() == 0 || (totalSize != 0 && contentFile->Length() != totalSize)) return Fail(Code::UnmatchedLength);
+  if (contentFile->Length() == 0 || (totalSize != 0 && contentFile->Length() != totalSize))
+    return Fail(Code::UnmatchedLength);
   try {
     contentFile->Finish();
   } catch (const std::system_error&) {

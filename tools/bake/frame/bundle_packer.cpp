@@ -28,7 +28,8 @@ std::vector<ZipArchive::Entry> Collect(const std::string& resources, const Names
   std::vector<ZipArchive::Entry> entries;
   for (const auto& file : std::set(fs::recursive_directory_iterator(resources), {})) {
     const std::string name = file.path().lexically_relative(resources);
-    const bool wanted = std::ranges::any_of(prefixes, [&name](const std::string& prefix) { return name.starts_with(prefix); });
+    const bool wanted =
+        std::ranges::any_of(prefixes, [&name](const std::string& prefix) { return name.starts_with(prefix); });
     if (wanted && file.is_regular_file()) entries.push_back({name, RequireFile(file.path())});
   }
   return entries;

@@ -6,6 +6,24 @@
 #include <utility>
 
 namespace nayvo {
+namespace {
+
+/// The next mip level. A software rasteriser would first spend a quarter of a second compiling shaders to make these.
+Bitmap Halved(const Bitmap& image) {
+  Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+  const size_t right = image.width > 1 ? 4 : 0;
+  const size_t below = image.height > 1 ? image.width * 4 : 0;
+  uint8_t* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* in = &image.pixels[2 * y * below];
+    for (int x = 0; x < half.width; ++x, in += 8) {
+      for (size_t k = 0; k < 4; ++k) *out++ = (in[k] + in[k + right] + in[k + below] + in[k + below + right] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromFile(const ResourceFile& file) { return FromEncoded(file.bytes, file.Name()); }
 
@@ -66,13 +84,15 @@ void Texture::BindName(int unit) const {
 void Texture::Bind(int unit) const {
   BindName(unit);
   if (std::exchange(sent_, true)) return;
-  Bitmap premultiplied = Pixels();
-  premultiplied.Premultiply();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, premultiplied.width, premultiplied.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               premultiplied.pixels.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  // The file is far smaller than its pixels, and can be decoded again.
-  if (!encoded_.empty()) bitmap_ = {};
+  Pixels();
+  // A file is far smaller than its pixels and can be decoded again, so those are not kept.
+  Bitmap image = encoded_.empty() ? bitmap_ : std::exchange(bitmap_, {});
+  image.Premultiply();
+  for (int level = 0;; ++level, image = Halved(image)) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (!mipmaps || (image.width <= 1 && image.height <= 1)) return;
+  }
 }
 
 }  // namespace nayvo

@@ -1,19 +1,11 @@
 // The keyed clips of the slap game: the player's arm, and the shuffle of the papers.
 
 #include "bake/frame/recipe.h"
-#include "bake/kit/json.h"
+#include "bake/party/keyed_clips.h"
 #include "bake/party/slap_plan.h"
 
 namespace nayvo::bake {
 namespace {
-
-using Keys = std::vector<std::pair<float, Vec3>>;
-
-Json Channel(const std::string& path, const char* property, const Keys& keys) {
-  Json list = Json::array();
-  for (const auto& [time, value] : keys) list.push_back({time, ToJson(value)});
-  return {{"path", path}, {"property", property}, {"ease", "InOutSine"}, {"keys", list}};
-}
 
 /// One moment of the arm. At `aim` 0 the fingers point up and the palm away; `twist` 180 shows him the palm.
 struct ArmKey {

@@ -1,8 +1,8 @@
 // The table of the slap game, its papers and the player's arm.
 
-#include "bake/cast/body.h"
 #include "bake/foods/food.h"
 #include "bake/home/trinkets.h"
+#include "bake/party/player_arm.h"
 #include "bake/party/slap_plan.h"
 
 namespace nayvo::bake {
@@ -35,38 +35,6 @@ Prop Paper(Tint tint) {
   mark.Text("?", {32, 32}, 64, tint.Darker(.55f));
   cup += Panel({.075, .075}).Wrap(mark).Turn({90, 0, 0}).At({0, kHeight + .003f, 0}).With(kDecal);
   return paper;
-}
-
-/// Multiplies his skin. A sore hand is red, with the marks of the thorns.
-Picture HandSkin(bool sore) {
-  Picture skin(128, 128, kWhite);
-  if (!sore) return skin;
-  skin.Wash({0xffc4d2, {0, 90}, kWhite, {0, 122}});
-  for (int i = 0; i < 22; ++i) {
-    const Vec2 place(26 + (i % 5) * 17 + (i / 5 % 2) * 8, 28 + i / 5 * 15);
-    skin.Glow(place, Vec2(6), 0xff8a9c).Dot(place, 1.6f, 0xf2607a);
-  }
-  return skin;
-}
-
-/// His right arm, long enough to reach in from beyond the screen. It is in hand space, as is its child "Hand", whose
-/// second material is the skin.
-Prop PlayerArm() {
-  const Figure& man = Man();
-  Prop model;
-  Prop& arm = model.Child("Arm");
-  const Finish skin{.gloss = .04f, .rim = .12f, .glow = .14f, .receive = .5f};
-  arm += Lathe({{.046, -.2}, {.037, -.09}, {.027, -.02}, {.02, .005}, {0, .008}}, 18).Paint(man.skin).With(skin);
-  arm += Lathe({{.075, -1.2}, {.064, -.4}, {.053, -.17}}, 18).Paint(kMustard);
-  arm += Cylinder(.059f, .055f, .014f, 18).At({0, -.19f, 0}).Paint(0xffc862);
-  Prop& hand = arm.Child("Hand");
-  hand += Cylinder(.034f, .022f, .005f, 18).At({0, -.036f, 0}).Paint(kNavy);
-  hand += Cylinder(.019f, .01f, .003f, 14).Turn({-90, 0, 0}).At({0, -.025f, -.03f}).Paint(kCream).With(kGlossy);
-  hand += HandShape(man, 2400)
-              .At(-man.Arm(kArmLength))
-              .Rotate(glm::inverse(HandFrame()))
-              .Project(HandSkin(false), {0, .07f, 0}, kRight * .2f, kUp * .22f);
-  return model;
 }
 
 const Recipe kProps("Props/Slap", [](Output& out) {

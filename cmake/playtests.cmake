@@ -14,6 +14,10 @@ add_playtest(levels 1001 1057 --conf 1086)
 add_playtest(levels 1001 1057 --conf 1085 --seed 2)
 add_playtest(monkey 15)
 
+# Every text that comes up must fit the narrowest screen, in every language.
+add_playtest(screens --proofread --size 432x960)
+add_playtest(levels 1001 1057 --conf 1085 --lose --proofread --size 432x960)
+
 # These draw every window and every map, and leave the pictures in shots/ to be looked at.
 add_playtest(screens --size 270x480 --shots shots/screens)
 add_playtest(levels 1001 1008 --size 270x480 --shots shots/levels)

@@ -28,6 +28,8 @@ Options Options::Parse(std::span<const char* const> arguments) {
       options.shots = value();
     } else if (word == "--lose") {
       options.lose = true;
+    } else if (word == "--proofread") {
+      options.proofread = true;
     } else if (word == "--window") {
       options.window = true;
     } else if (word == "--by-hand") {

@@ -10,7 +10,7 @@ namespace nayvo::playtest {
 struct Options {
   static constexpr const char* kUsage =
       "levels FIRST LAST | map NAME [LEVEL] | screens | monkey MINUTES | bench\n"
-      "  [--seed N] [--conf VERSION] [--lose] [--shots DIR] [--window] [--by-hand]";
+      "  [--seed N] [--conf VERSION] [--lose] [--shots DIR] [--proofread] [--window] [--by-hand]";
 
   CommandLine game;
   /// The command and its arguments.
@@ -20,6 +20,7 @@ struct Options {
   std::string conf;
   std::string shots;
   bool lose = false;
+  bool proofread = false;
   bool window = false;
   bool byHand = false;
 

@@ -5,6 +5,7 @@
 #include "engine/app/window.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_handle.h"
@@ -25,6 +26,7 @@ void RequireOnScreen(Vec2 point) {
 void Pilot::Step() {
   runFrame();
   album.Watch();
+  if (options.proofread) proofreader_.Watch();
   if (options.window) {
     Window::PollEvents();
     Window::Present();
@@ -60,7 +62,7 @@ Object* Pilot::Ui(const std::string& path) {
 
 Vec2 Pilot::ScreenPointOf(const Object& object) {
   if (!object.GetInParents<RectTransform>()) return ScreenPointOf(object.Position());
-  return UiHandle::UiCamera().WorldToScreen(object.ToWorld(Vec3(RectTransform::AreaOf(object).Center(), 0)));
+  return Canvas::ToScreen(object, RectTransform::AreaOf(object).Center());
 }
 
 Vec2 Pilot::ScreenPointOf(Vec3 worldPoint) {

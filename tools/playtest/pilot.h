@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "playtest/album.h"
 #include "playtest/options.h"
+#include "playtest/proofreader.h"
 
 namespace nayvo::playtest {
 
@@ -55,6 +56,9 @@ class Pilot {
   void Tap(const Object& control);
   void Tap(const std::string& uiPath) { Tap(WaitForUi(uiPath)); }
   void Drag(Vec2 from, Vec2 to, float seconds = 0.5f);
+
+ private:
+  Proofreader proofreader_;
 };
 
 }  // namespace nayvo::playtest

@@ -1,16 +1,23 @@
-// The tour of the windows. Those of the hub are reached through the pointer. The results and popups, which only certain
-// levels lead to, are opened directly over a level and then answered through the pointer.
+// The tour of the windows. The consent pages and the hub are reached through the pointer. The results, popups and the
+// date, which only certain levels lead to, are opened directly and then answered through the pointer.
 
 #include "data/save/user_data.h"
+#include "desktop/desktop_app.h"
+#include "desktop/shell_overlay.h"
 #include "engine/app/input.h"
+#include "engine/io/settings.h"
 #include "framework/ui/dialog_box.h"
 #include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
+#include "game/hub/api.h"
 #include "game/hub/popups/express_view.h"
 #include "game/hub/popups/skin_show_view.h"
 #include "game/hub/popups/tip_reward_view.h"
 #include "game/hub/results/end_view.h"
 #include "game/hub/results/gameover_view.h"
+#include "game/minigames/appointment/appointment.h"
+#include "game/minigames/appointment/appointment_back_view.h"
+#include "game/minigames/appointment/appointment_sure_view.h"
 #include "playtest/commands.h"
 
 namespace nayvo::playtest {
@@ -18,6 +25,7 @@ namespace {
 
 /// The first level of the yes/no games that is reached from home.
 constexpr int kTourLevel = 1002;
+constexpr int kFirstDate = 1001;
 constexpr int kOutfitOnOffer = 1003;
 /// Long enough for any window's entrance.
 constexpr float kSettleSeconds = 0.9f;
@@ -33,12 +41,57 @@ void Claim(Pilot& pilot, const std::string& path) {
   pilot.SitThroughAd();
 }
 
+/// Refuses one of the two choices, which brings on the banner.
+void VisitConsent(Pilot& pilot) {
+  Look(pilot, "/Consent/Greeting", "consent-greeting");
+  pilot.Tap("/Consent/Greeting/Next");
+  Look(pilot, "/Consent/Reasons", "consent-reasons");
+  pilot.Tap("/Consent/Reasons/Next");
+  pilot.Tap("/Consent/Switches/Advertising/Switch/Knob");
+  Look(pilot, "/Consent/Switches", "consent-switches");
+  pilot.Tap("/Consent/Switches/Accept");
+  Look(pilot, "/Consent/Refusal", "consent-refusal");
+  pilot.Tap("/Consent/Refusal/Next");
+
+  pilot.WaitForUi("/GDPR/bg");
+  pilot.Wait(kSettleSeconds);
+  Look(pilot, "/GDPR/bg", "consent-banner");
+  pilot.Tap("/GDPR/bg");
+  pilot.Tap("/Consent/Switches/Advertising/Switch/Knob");
+  pilot.Tap("/Consent/Switches/Accept");
+}
+
+void VisitShell(Pilot& pilot) {
+  ShellOverlay::Get().PlayAd("video", [](bool) {});
+  Look(pilot, "/ShellOverlay/AdCard", "ad-card");
+  pilot.Tap("/ShellOverlay/AdCard/Close");
+  DialogBox::Create("0123456789abcdef0123456789abcdef", {}, [] {});
+  Look(pilot, "DialogBox", "dialog");
+  pilot.Tap("DialogBox/btns/Cancel");
+}
+
+void VisitDate(Pilot& pilot) {
+  UiHandle::CloseAllWindows();
+  UiHandle::OpenWindow<AppointmentSureView>();
+  Look(pilot, "AppointmentSureView/Cancel", "invitation");
+  UiHandle::CloseAllWindows();
+  UiHandle::OpenWindow<AppointmentBackView>();
+  Look(pilot, "AppointmentBackView", "invitation-over");
+
+  UiHandle::CloseAllWindows();
+  UiHandle::OpenWindow<TalkView>();
+  Appointment::appointmentId = kFirstDate;
+  API::LoadSceneAnysc(API::Scene::GameScene, Appointment::Create);
+  Look(pilot, "AppointmentView/con", "date-question");
+  pilot.Tap("AppointmentView/con/0");
+  Look(pilot, "TalkView/Talk/His", "date-his-line");
+}
+
 void VisitSettings(Pilot& pilot) {
   pilot.Tap("HomeView/con/Setting");
   pilot.Tap("SettingView/SHAKE");
   Look(pilot, "SettingView", "settings");
   pilot.Tap("SettingView/Close");
-  if (!Pilot::Ui("HomeView/con/LevelBtn")) return;
   pilot.Tap("HomeView/con/LevelBtn");
   Look(pilot, "LevelView", "developer-panel");
   pilot.Tap("LevelView/Close");
@@ -107,8 +160,12 @@ void VisitFurniturePopups(Pilot& pilot) {
 
 void TourScreens(Run& run) {
   Pilot& pilot = run.pilot;
-  run.Launch(kTourLevel);
+  Settings::Overlay(R"({"developerPanel": true, "shell": {"consent": "10"}})");
+  run.app.Launch();
+  UserData::Single().SetCurrLevel(kTourLevel);
   pilot.album.BeginChapter("screens");
+  Look(pilot, "GameLoadingView", "loading");
+  VisitConsent(pilot);
   Look(pilot, "HomeView", "home");
   VisitSettings(pilot);
   VisitWardrobe(pilot);
@@ -116,9 +173,8 @@ void TourScreens(Run& run) {
   VisitResults(pilot);
   VisitFurniturePopups(pilot);
   Look(pilot, "HomeView", "home-again");
-  DialogBox::Create("0123456789abcdef0123456789abcdef", {}, [] {});
-  Look(pilot, "DialogBox", "dialog");
-  pilot.Tap("DialogBox/btns/Cancel");
+  VisitShell(pilot);
+  VisitDate(pilot);
 }
 
 }  // namespace nayvo::playtest

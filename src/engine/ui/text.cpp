@@ -42,7 +42,7 @@ void Text::Load(const Fields& fields) {
 }
 
 float Text::PreferredWidth() const { return Measure(text, style, TextLayout::kUnbounded).x; }
-float Text::PreferredHeight() const { return Measure(text, style, Area().Size().x).y; }
+Vec2 Text::WrappedSize() const { return Measure(text, style, Area().Size().x); }
 
 std::optional<std::string> Text::LinkAt(Vec2 screenPoint) const {
   const Rect area = Area();

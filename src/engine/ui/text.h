@@ -20,7 +20,9 @@ class Text : public Graphic {
 
   /// The width without wrapping, and the height when wrapped to the rectangle's width, both at the full font size.
   float PreferredWidth() const;
-  float PreferredHeight() const;
+  float PreferredHeight() const { return WrappedSize().y; }
+  /// The room that it takes at the full font size when wrapped to the rectangle's width.
+  Vec2 WrappedSize() const;
   /// The address of the link under a screen point, if there is one.
   std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 

@@ -11,6 +11,7 @@
 #include "framework/common.h"
 #include "framework/msg_handle.h"
 #include "framework/static_utils.h"
+#include "framework/ui/speaker_looks.h"
 
 namespace nayvo {
 namespace {
@@ -52,8 +53,8 @@ void TalkView::CloseTalk() {
 }
 
 void TalkView::FitBubble(Object& bubble, const Text& text, float extraHeight) {
-  bubble.Require<RectTransform>().SetSize(
-      {std::min(text.PreferredWidth(), kWidestText) + kExtraWidth, text.PreferredHeight() + extraHeight});
+  const Vec2 lines = text.WrappedSize();
+  bubble.Require<RectTransform>().SetSize({std::min(lines.x, kWidestText) + kExtraWidth, lines.y + extraHeight});
 }
 
 void TalkView::OnShowTalk(const std::string& textId, Vec3 position) {
@@ -65,6 +66,7 @@ void TalkView::OnShowTalk(const std::string& textId, Vec3 position) {
   const std::string text = Common::GetString(textId);
   if (text.empty()) return;
   talkTex_->text = text;
+  if (auto* looks = con_->Get<SpeakerLooks>()) looks->DressFor(textId);
   reveal_.Stop();
   reveal_ = StaticUtils::DelayToDo(*this, 0, [this, position] { Reveal(position == Vec3(0) ? talkPos_ : position); });
 }

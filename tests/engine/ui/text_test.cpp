@@ -33,6 +33,20 @@ TEST(UiText, EveryScriptHasItsLettersAndShrinksToFit) {
   }
 }
 
+TEST(UiText, WrapsIntoEvenLinesAndBetweenClauses) {
+  const std::pair<std::string, std::string> firstAndSecondLines[] = {
+      {"When you apologized ", "to a lamppost today."},
+      {"Shake it! Whoever ", "pops it gets soaked."},
+      {"I'll just read my paper. ", "Behave, you two."},
+      {"かわいい人。", "帽子はひどかったけど。"},
+  };
+  for (const auto& [first, second] : firstAndSecondLines) {
+    const TextLayout layout(first + second, {.size = 52}, {789, 600});
+    ASSERT_EQ(pango_layout_get_line_count(layout.Lines()), 2) << first;
+    EXPECT_EQ(pango_layout_get_line_readonly(layout.Lines(), 1)->start_index, std::ssize(first)) << first;
+  }
+}
+
 TEST(UiText, DigitsComeFromTheGamesOwnFont) {
   const TextLayout layout("1250", {}, Vec2(TextLayout::kUnbounded));
   const auto* run = static_cast<PangoGlyphItem*>(pango_layout_get_line_readonly(layout.Lines(), 0)->runs->data);

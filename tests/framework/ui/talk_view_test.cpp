@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/tables/appointment_template.h"
 #include "data/tables/strings_template.h"
 #include "engine/app/input.h"
+#include "engine/core/text.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "framework/msg_handle.h"
@@ -62,7 +64,17 @@ TEST_F(SpeechBubble, GoesWhereItIsToldAndNeverLeavesTheScreen) {
     Say(key, {400, 600, 0});
     RunFrames(2);
     EXPECT_LE(RectTransform::AreaOf(bubble).Size().x, 829) << key;
-    EXPECT_LE(Canvas::ScreenArea(bubble.Child("Body")).max.x, Screen::width) << key;
+    EXPECT_LE(Canvas::ScreenArea(bubble.Child("Hers")).max.x, Screen::width) << key;
+  }
+}
+
+TEST_F(SpeechBubble, ShowsWhoSaysEachLineOfADate) {
+  for (const AppointmentTemplate* row : AppointmentTemplate::Lis()) {
+    for (const std::string& line : Split(row->talks, ";")) {
+      Say(Split(line, ":")[0]);
+      EXPECT_EQ(bubble.Child("HersBesideHim").IsActive(), row->isNpc) << line;
+      EXPECT_EQ(bubble.Child("His").IsActive(), !row->isNpc) << line;
+    }
   }
 }
 

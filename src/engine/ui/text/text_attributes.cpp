@@ -48,7 +48,39 @@ void KeepKoreanWordsWhole(PangoAttrList* list, const char* text) {
   }
 }
 
+bool IsChineseOrJapanese(std::string_view text) {
+  for (const char* next = text.data(); *next; next = g_utf8_next_char(next)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(next));
+    if (script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA) return true;
+  }
+  return false;
+}
+
+/// Chinese and Japanese share the ellipsis with Latin, but set it wide and at mid height.
+void RaiseEllipses(PangoAttrList* list, std::string_view text) {
+  constexpr std::string_view kEllipsis = "…";
+  if (!IsChineseOrJapanese(text)) return;
+  for (size_t at = text.find(kEllipsis); at != text.npos; at = text.find(kEllipsis, at + 1)) {
+    Insert(list, pango_attr_family_new("WenQuanYi Micro Hei"), at, at + kEllipsis.size());
+  }
+}
+
+bool EndsClause(const char* character) { return g_utf8_strchr(".,:!?…、。，：！？", -1, g_utf8_get_char(character)); }
+
 }  // namespace
+
+void KeepClausesWhole(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  PangoAttrList* list = pango_attr_list_copy(pango_layout_get_attributes(layout));
+  for (const char* next = text; *next;) {
+    const char* clause = next;
+    while (*next && !EndsClause(next)) next = g_utf8_next_char(next);
+    while (*next && (EndsClause(next) || *next == ' ')) next = g_utf8_next_char(next);
+    Insert(list, pango_attr_allow_breaks_new(false), clause - text, next - text);
+  }
+  pango_layout_set_attributes(layout, list);
+  pango_attr_list_unref(list);
+}
 
 void SetRichText(PangoLayout* layout, const RichText& text) {
   char* valid = g_utf8_make_valid(text.plain.c_str(), -1);
@@ -56,6 +88,7 @@ void SetRichText(PangoLayout* layout, const RichText& text) {
   pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
   for (const RichText::Span& span : text.spans) InsertSpan(list, span);
   KeepKoreanWordsWhole(list, valid);
+  RaiseEllipses(list, valid);
   pango_layout_set_text(layout, valid, -1);
   pango_layout_set_attributes(layout, list);
   pango_attr_list_unref(list);

@@ -8,5 +8,7 @@ namespace nayvo {
 
 /// Gives the layout the text with its colours and styles.
 void SetRichText(PangoLayout* layout, const RichText& text);
+/// Lets the layout's lines break only after punctuation.
+void KeepClausesWhole(PangoLayout* layout);
 
 }  // namespace nayvo

@@ -17,6 +17,8 @@ constexpr float kLinePitch = 1.2f;
 /// Thickened letters and their outlines eat into the gaps between words. A share of the font size.
 constexpr float kExtraSpace = 0.1f;
 constexpr float kShrinkStep = 0.93f;
+/// The least share of the longest line that a clause must fill to stand alone.
+constexpr float kShortestLine = 0.4f;
 /// Keeps a text that was measured to fill its box exactly from wrapping or shrinking through rounding.
 constexpr float kSlack = 0.5f;
 
@@ -59,6 +61,16 @@ PangoRectangle LogicalExtents(PangoLayout* lines) {
   return logical;
 }
 
+float ShortestLine(PangoLayout* lines) {
+  int shortest = G_MAXINT;
+  for (GSList* line = pango_layout_get_lines_readonly(lines); line; line = line->next) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &logical);
+    shortest = std::min(shortest, logical.width);
+  }
+  return static_cast<float>(shortest) / PANGO_SCALE;
+}
+
 /// Both alignments count start, middle, end.
 template <class Align>
 float Offset(float room, float used, Align align) {
@@ -81,7 +93,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
   pango_layout_set_wrap(lines_, PANGO_WRAP_WORD);
   SetFontSize(style.size);
   ShrinkToFit();
-  if (Size().x > box.x + kSlack) pango_layout_set_wrap(lines_, PANGO_WRAP_WORD_CHAR);
+  breaksAWord_ = style.wrap && Size().x > box.x + kSlack;
+  if (breaksAWord_) {
+    pango_layout_set_wrap(lines_, PANGO_WRAP_WORD_CHAR);
+  } else if (style.align == TextAlign::Center && pango_layout_is_wrapped(lines_)) {
+    BreakBetweenClauses();
+    Balance();
+  }
 }
 
 TextLayout::~TextLayout() { g_object_unref(lines_); }
@@ -113,6 +131,30 @@ void TextLayout::ShrinkToFit() {
   const float smallest = std::max(1.f, std::ceil(style_.size * style_.shrink));
   while (fontSize_ > smallest && !Fits()) SetFontSize(std::max(smallest, std::floor(fontSize_ * kShrinkStep)));
 }
+
+void TextLayout::BreakBetweenClauses() {
+  const int lineCount = LineCount();
+  PangoAttrList* plain = pango_attr_list_ref(pango_layout_get_attributes(lines_));
+  KeepClausesWhole(lines_);
+  // One short word on a line of its own would be worse than a break inside a clause.
+  if (LineCount() > lineCount || !Fits() || ShortestLine(lines_) < Size().x * kShortestLine) {
+    pango_layout_set_attributes(lines_, plain);
+  }
+  pango_attr_list_unref(plain);
+}
+
+void TextLayout::Balance() {
+  const int lineCount = LineCount();
+  float enough = Size().x + kSlack;
+  for (float tooNarrow = enough / 2; enough - tooNarrow > fontSize_ / 2;) {
+    const float width = (enough + tooNarrow) / 2;
+    pango_layout_set_width(lines_, pango_units_from_double(width));
+    (LineCount() > lineCount || Size().x > width ? tooNarrow : enough) = width;
+  }
+  pango_layout_set_width(lines_, pango_units_from_double(enough));
+}
+
+int TextLayout::LineCount() const { return pango_layout_get_line_count(lines_); }
 
 Vec2 TextLayout::Size() const {
   const PangoRectangle logical = LogicalExtents(lines_);

@@ -14,6 +14,7 @@ namespace nayvo {
 
 /// A text broken into lines and fitted into a box. It works in canvas units, so the result does not depend on the
 /// screen, and it needs no graphics context. Positions count from the box's top left corner, y down.
+/// Centred text that wraps is broken between its clauses where it can be, and into lines of even length.
 class TextLayout {
  public:
   /// A side of the box that sets no limit.
@@ -26,6 +27,9 @@ class TextLayout {
 
   /// The room that the lines take.
   Vec2 Size() const;
+  /// False when the text is too large for the box even at its smallest size.
+  bool Fits() const;
+  bool BreaksAWord() const { return breaksAWord_; }
   /// The font size after shrinking.
   float FontSize() const { return fontSize_; }
   /// The outline, which shrinks with the letters.
@@ -40,13 +44,18 @@ class TextLayout {
 
  private:
   void SetFontSize(float size);
-  bool Fits() const;
   void ShrinkToFit();
+  /// Moves the breaks to the punctuation, if that takes no more lines.
+  void BreakBetweenClauses();
+  /// Narrows the lines as far as their number allows, so that they come out about equally long.
+  void Balance();
+  int LineCount() const;
 
   RichText text_;
   TextStyle style_;
   Vec2 box_;
   float fontSize_ = 0;
+  bool breaksAWord_ = false;
   PangoLayout* lines_ = nullptr;
 };
 

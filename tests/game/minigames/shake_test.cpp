@@ -135,6 +135,7 @@ TEST_F(ShakeTest, TheBottleSwellsReddensAndJogglesByStages) {
     EXPECT_FLOAT_EQ(Green(), row.green);
     RunSeconds(2);
     EXPECT_EQ(RunUntil([] { return Tilt() > 0.01f; }, 1), row.joggles);
+    EXPECT_EQ(Referee().aiAni->StateName(), row.joggles ? "cower" : "watch");
   }
 }
 

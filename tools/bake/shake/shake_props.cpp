@@ -36,9 +36,9 @@ Prop Table() {
                .Project(pattern::Gingham(kCream, 0x7cc4f2), Vec3(0), kRight * .13f, kForward * .13f);
   AddCoaster(table, shake::kMiddle, kRose);
   AddCoaster(table, shake::kNear, kGold);
-  table.Put(Tumbler(0xff8fbf), {-.25, shake::kTop, -.46}, {0, 180, 0});
-  table.Put(Tumbler(kTeal), {-.2, shake::kTop, -.7}, {0, 180, 0});
-  table.Put(FruitBowl(), {-.49, shake::kTop, -.4}, Vec3(0), .7f);
+  table.Put(Tumbler(0xff8fbf), {-.33, shake::kTop, -.55}, {0, 180, 0});
+  table.Put(Tumbler(kTeal), {-.19, shake::kTop, -.7}, {0, 180, 0});
+  table.Put(FruitBowl(), {-.36, shake::kTop, -.33}, Vec3(0), .6f);
   return table;
 }
 

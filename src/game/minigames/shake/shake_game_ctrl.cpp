@@ -103,6 +103,7 @@ void ShakeGameCtrl::BottleChangeStateByBottleLevelScore() {
   BottleControl& bottle = *BottleControl::Instance();
   bottle.FunctionOfGetFat(kWeights[stage - 1]);
   if (stage < kRedStage) return;
+  aiAni->SetBool("afraid", true);
   bottle.BottleChangeColor(stage == kRedStage ? kFlushedColor : 0);
   bottle.BottleJoggle(stage == kRedStage ? bottleJoggleSoft : bottleJoggleHard);
 }

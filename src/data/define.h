@@ -57,6 +57,8 @@ class Define {
   /// The experiment groups, by configuration version.
   enum class GroupTest { GroupA = 1080, GroupB, GroupC, GroupD, GroupE, GroupF, Default };
 
+  /// Level ids, and the ids of their rows, count up from here.
+  static constexpr int kFirstLevel = 1001;
   static constexpr int LEVEL_CNT = 56;
   /// The gold paid for a won level, and for a date.
   static constexpr int endAward = 100;

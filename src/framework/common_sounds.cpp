@@ -42,7 +42,7 @@ int Common::PlaySoundEffect(const std::string& key, float delay, bool isLoop, fl
   const std::string name = Random::Pick(Split(row->Name, ":"));
   if (!MakeWayForSound<Common>(key, name, *row)) return kNoEffect;
 
-  const VkSound2D::Clip clip = VkSound2D::LoadEffectClip(name);
+  const VkSound2D::Clip clip = VkSound2D::LoadEffectClip(name, /*packagedOnly=*/true);
   const SoundBaseInfo record{.Key = name, .Name = name, .Delay = delay, .IsLoop = isLoop, .Volume = volume};
   if (bOneShot) {
     VkSound2D::PlayEffectOneShot(clip, record);

@@ -27,7 +27,7 @@ void PBase::OnBannerShow() {
 }
 
 void PBase::OnLateFrame() {
-  if (Input::WasPressed(Key::Escape)) QzNative::Instance().CallAction_Void(NativeAction::BackKey);
+  if (Input::WasReleased(Key::Escape)) QzNative::Instance().CallAction_Void(NativeAction::BackKey);
 }
 
 }  // namespace nayvo

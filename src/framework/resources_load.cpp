@@ -6,6 +6,7 @@
 #include "engine/io/device.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
 #include "framework/util.h"
 #include "host/crypt/crypt_utils.h"
 #include "host/files/file_helper.h"
@@ -100,13 +101,16 @@ void ResourcesLoad::Store(const std::string& relativePath, const std::string& by
     throw Error("{} does not have its listed MD5", relativePath);
   }
   WriteFile(CachedFile(relativePath), bytes);
+  Log::Info("loadResources........................ 写入本地！");
   if (const auto old = loadedAssetBundle.extract(relativePath); old && old.mapped()) old.mapped()->Unload();
 }
 
 Routine ResourcesLoad::LoadResFromServer(std::string relativePath, std::function<void(const std::string&)> onData,
                                          OnProgress proCall, OnFailure failCall) {
+  const std::string address = url + platform + "/" + ReplaceAll(Http::Escape(relativePath), "%2F", "/");
+  Log::Info("loadResources........................ 开始下载！{}:::{}", address, Clock::RealTime());
   isLoadine = true;
-  const auto arrival = Download(url + platform + "/" + ReplaceAll(Http::Escape(relativePath), "%2F", "/"));
+  const auto arrival = Download(address);
   try {
     while (!arrival->end) {
       if (proCall) proCall(arrival->expected > 0 ? static_cast<float>(arrival->bytes.size()) / arrival->expected : 0);
@@ -114,6 +118,7 @@ Routine ResourcesLoad::LoadResFromServer(std::string relativePath, std::function
     }
     if (!arrival->end->Succeeded()) throw Error("{}", arrival->end->Failure());
     if (proCall) proCall(1);
+    Log::Info("loadResources........................ 下载完成！{}", Clock::RealTime());
     onData(arrival->bytes);
   } catch (const std::exception& error) {
     Log::Info("=============load error=============={}", error.what());

@@ -6,6 +6,8 @@
 #include "engine/io/http.h"
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw/ui_painter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "host/files/file_helper.h"
@@ -51,9 +53,18 @@ TexturePtr Keep(Bitmap pixels, bool transparent) {
   return last.s_lastCSTexture = std::make_shared<Texture>(std::move(pixels));
 }
 
-TexturePtr Shoot(const Camera& camera, bool transparent) {
-  Renderer::Draw(camera, *last.s_lastCSRender);
-  return Keep(last.s_lastCSRender->ReadBack(), transparent);
+/// No camera draws the UI, so it is painted here: all of it for a camera that sees its layer, or else the watermark.
+TexturePtr Shoot(const Camera& camera, bool transparent, const Object* watermark = nullptr) {
+  const RenderTexture& target = *last.s_lastCSRender;
+  const Vec2 stretch = Vec2(target.Width(), target.Height()) / Screen::Size();
+  Renderer::Draw(camera, target);
+  target.BeginDrawing();
+  if (camera.cullingMask >> Camera::kUiLayer & 1) {
+    PaintUi(Canvas::DrawAll(), stretch);
+  } else if (watermark && watermark->GetInParents<Canvas>()) {
+    PaintUi(Canvas::DrawOnly(*watermark), stretch);
+  }
+  return Keep(target.ReadBack(), transparent);
 }
 
 /// Ends the pass that is pending, if any, and leaves the scene as it was before.
@@ -155,7 +166,9 @@ void QzCaptureHelper::LateUpdateAppendWatermark() {
     return;
   }
   const EventAppendWatermarkOver callback = s_watermarkInfo.OnAppendWatermarkOver;
-  const TexturePtr marked = HasCapture() && Camera::Main() ? Shoot(*Camera::Main(), last.transparent) : nullptr;
+  const TexturePtr marked = HasCapture() && Camera::Main()
+                                ? Shoot(*Camera::Main(), last.transparent, s_watermarkInfo.CurWatermarkTemp)
+                                : nullptr;
   EndWatermarkPass();
   if (callback) callback(marked);
 }

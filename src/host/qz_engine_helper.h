@@ -58,6 +58,12 @@ class QzEngineHelper {
                                      RaycastHit* hit = nullptr, bool rayCastAll = false);
   static bool IsWorldPointHitObject(Vec3 worldPt, const Object& object, const Camera* camera, RaycastHit* hit = nullptr,
                                     bool rayCastAll = false);
+  /// The same through the main camera.
+  static bool IsScreenPointHitObject(Vec2 screenPt, const Object& object, bool rayCastAll, RaycastHit* hit = nullptr);
+  static bool IsWorldPointHitObject(Vec3 worldPt, const Object& object, bool rayCastAll, RaycastHit* hit = nullptr);
+
+  /// Outlines a box for a frame. Like the rays of the hit tests, it shows only with the setting "developerPanel".
+  static void DebugDrawBounds(const Bounds& box, Color color = kWhite);
 
   /// A C text for native code, which `ReleaseAnsi` frees.
   static char* CreateAnsi(const std::string& str);

@@ -1,14 +1,29 @@
+#include "engine/io/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "host/qz_engine_helper.h"
 
 namespace nayvo {
 namespace {
+
+constexpr float kDebugLineWidth = 0.01f;
+constexpr float kDebugRaySeconds = 1;
+
+void DrawDebugLine(Vec3 from, Vec3 to, Color color, float seconds = 0) {
+  if (!Settings::Flag("developerPanel")) return;
+  auto& line = Object::Create("DebugLine").Add<LineRenderer>();
+  line.points = {from, to};
+  line.width = kDebugLineWidth;
+  line.color = color;
+  line.After(seconds, [&line] { line.GetObject().Destroy(); });
+}
 
 bool HitsObject(const Ray& ray, const Object& object, RaycastHit* hit, bool rayCastAll) {
   for (const RaycastHit& struck : Physics::RaycastAll(ray)) {
     const bool wanted = struck.object == &object;
     if (!wanted && rayCastAll) continue;
     if (hit) *hit = struck;
+    DrawDebugLine(ray.origin, struck.point, Rgb(0xFF0000), kDebugRaySeconds);
     return wanted;
   }
   return false;
@@ -36,6 +51,23 @@ bool QzEngineHelper::IsWorldPointHitObject(Vec3 worldPt, const Object& object, c
   if (!camera) return false;
   const Vec3 eye = camera->GetObject().Position();
   return HitsObject({eye, worldPt - eye}, object, hit, rayCastAll);
+}
+
+bool QzEngineHelper::IsScreenPointHitObject(Vec2 screenPt, const Object& object, bool rayCastAll, RaycastHit* hit) {
+  return IsScreenPointHitObject(screenPt, object, Camera::Main(), hit, rayCastAll);
+}
+
+bool QzEngineHelper::IsWorldPointHitObject(Vec3 worldPt, const Object& object, bool rayCastAll, RaycastHit* hit) {
+  return IsWorldPointHitObject(worldPt, object, Camera::Main(), hit, rayCastAll);
+}
+
+void QzEngineHelper::DebugDrawBounds(const Bounds& box, Color color) {
+  // Each bit of a corner's number picks one axis's far side, so an edge joins two corners that differ in one bit.
+  for (int corner = 0; corner < 8; ++corner) {
+    for (const int axisBit : {1, 2, 4}) {
+      if ((corner & axisBit) == 0) DrawDebugLine(box.Corner(corner), box.Corner(corner | axisBit), color);
+    }
+  }
 }
 
 }  // namespace nayvo

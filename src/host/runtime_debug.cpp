@@ -3,12 +3,15 @@
 #include "engine/app/input.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "util/extensions/extensions.h"
 
 namespace nayvo {
 namespace {
 
 /// Each position as shares of the screen.
 const Vec2 kAnchors[] = {{0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0.5f}};
+constexpr const char* kAnchorNames[] = {"LeftTop",     "Top",    "RightTop",   "Right",
+                                        "RightBottom", "Bottom", "LeftBottom", "Left"};
 
 }  // namespace
 
@@ -36,14 +39,19 @@ void RuntimeDebug::OnFirstFrame() {
 }
 
 void RuntimeDebug::OnFrame() {
-  if (CommandPositions.empty()) return;
+  if (Extensions::IsEmpty(CommandPositions)) return;
   if (currentInx >= CommandPositions.size()) {
     currentInx = 0;
     IsSomethingEnabled = !IsSomethingEnabled;
     OnEnableStateChanged.Emit(IsSomethingEnabled);
     Log::Warning("Succeed: {}enabled {}", GetObject().name, IsSomethingEnabled ? "True" : "False");
   }
-  if (Input::WentDown()) currentInx = IsPointerAt(CommandPositions[currentInx]) ? currentInx + 1 : 0;
+  if (!Input::WentDown()) return;
+  const CommandPosEnum expected = CommandPositions[currentInx];
+  const bool passed = IsPointerAt(expected);
+  if (passed)
+    Log::Info("Passed: {}     {}    <----{}", GetObject().name, kAnchorNames[static_cast<int>(expected)], currentInx);
+  currentInx = passed ? currentInx + 1 : 0;
 }
 
 bool RuntimeDebug::IsPointerAt(CommandPosEnum position) const {

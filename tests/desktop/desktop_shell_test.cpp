@@ -31,8 +31,11 @@ TEST(DesktopShell, OpensOnlyWebAndStoreAddresses) {
 
 TEST(DesktopShell, TheBackKeyAsksBeforeQuitting) {
   test::StartGame();
+  Input::FeedKey(Key::Escape);
+  test::RunFrames(3);
+  EXPECT_FALSE(Scene::FindComponent<DialogBox>()) << "the key is still held";
   for (const bool asking : {true, false, true}) {
-    Input::FeedKey(Key::Escape);
+    Input::FeedKeyRelease(Key::Escape);
     test::RunFrames(3);
     EXPECT_EQ(Scene::FindComponent<DialogBox>() != nullptr, asking);
     EXPECT_EQ(Clock::TimeScale(), asking ? 0 : 1);
@@ -54,6 +57,16 @@ TEST(StartUp, SpeaksTheDevicesLanguageAndAsksForABanner) {
   FrameLoop::SetFocused(true);
   EXPECT_EQ(shell.journal.Sent(NativeAction::AddLocalNotification).size(), 7u);
   EXPECT_EQ(shell.journal.Sent(NativeAction::ClearAllLocalNotifications).size(), 2u);
+}
+
+TEST(StartUp, AReviewersChannelGetsNoBannerAndASceneTakesItsEffectsWithIt) {
+  const DesktopShell& shell = test::StartGame(R"({"shell": {"channel": "AUDIT"}})");
+  const int effect = Common::PlaySoundEffect("SFX:win", 0, /*isLoop=*/true, 1, false);
+  test::RunSeconds(2.5f);
+  EXPECT_TRUE(Common::IsPlaySoundEffect(effect));
+  test::RunSeconds(2);
+  EXPECT_FALSE(Common::IsPlaySoundEffect(effect));
+  EXPECT_THAT(shell.journal.Sent(NativeAction::ShowBanner), ElementsAre());
 }
 
 TEST(StartUp, TheHiddenPressesShowTheDeviceIdentifier) {

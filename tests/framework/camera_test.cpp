@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/cutscene/director.h"
+#include "engine/scene/scene.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/camera/viewchange.h"
+#include "framework/msg_handle.h"
 #include "support/frames.h"
 
 namespace nayvo {
@@ -64,6 +67,28 @@ TEST(CutsceneClips, BlendTheCameraAndWaitAtAPause) {
   RunSeconds(2);
   EXPECT_FALSE(director.IsPlaying());
   EXPECT_NEAR(camera.Position().x, 6, 0.01);
+}
+
+TEST(CutsceneClips, SpeakThroughTheGameButBringTheirOwnVoiceToAPreview) {
+  Resources::AddFile("Plot.json", R"({"tracks": [{"clips": [
+      {"kind": "TrackAssets", "type": "Voice", "param": "SFX:win", "duration": 1},
+      {"kind": "TrackAssets", "type": "Talk", "param": "12:2", "start": 1, "duration": 1},
+      {"kind": "TrackAssets", "type": "Talk", "param": "13", "start": 2, "duration": 1}]}]})");
+  auto& director = Make(R"({"Director": {"cutscene": "Plot"}})").Require<Director>();
+  std::string said;
+  MsgHandle::Instance().Add(
+      Define::Msg::TALK_By_TalkTemplete_WithTime, &director,
+      [&](const std::string& key, Vec3, float seconds) { said += fmt::format("{}/{} ", key, seconds); });
+  for (const bool preview : {false, true}) {
+    director.preview = preview;
+    director.Play();
+    RunSeconds(0.1f);
+    const Handle<AudioSource> voice = Scene::FindComponent<AudioSource>();
+    EXPECT_EQ(voice && voice->IsPlaying(), preview);
+    RunSeconds(3);
+    EXPECT_FALSE(voice);
+    EXPECT_EQ(said, "12/2 13/0 ");
+  }
 }
 
 }  // namespace

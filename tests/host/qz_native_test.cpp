@@ -5,6 +5,7 @@
 #include "engine/app/frame_loop.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/text.h"
+#include "engine/io/device.h"
 #include "engine/time/clock.h"
 #include "host/sound/vk_sound_2d.h"
 #include "support/frames.h"
@@ -80,6 +81,25 @@ TEST(QzNative, RemindersFollowTheLocalHour) {
       expected.push_back(fmt::format("{}|{}|0|notifi.mp3", "abbbccc"[expected.size()], int(wait * 3600)));
     EXPECT_EQ(shell.journal.Sent(NativeAction::AddLocalNotification), expected);
   }
+}
+
+TEST(QzNative, ARewardUnlocksTheLatestKeyAndNoVideoIsAskedForOffline) {
+  const DesktopShell& shell = test::StartGame(R"({"shell": {"rewardedVideo": false}})");
+  QzNative& bridge = QzNative::Instance();
+  bridge.ShowRewardedVideo("K", true);
+  Receive("7#$#x#$#53");
+  bridge.ShowRewardedVideo("K", false);
+  EXPECT_TRUE(bridge.IsRewardItemUnlocked("K"));
+  bridge.ShowRewardedVideo("K", true);
+  EXPECT_FALSE(bridge.IsRewardItemUnlocked("K"));
+
+  std::vector<int> reasons;
+  bridge.OnRewardedVideoNotReady = [&](int reason) { reasons.push_back(reason); };
+  bridge.ShowRewardedVideo("none ready", true);
+  Device::reachability = NetworkReachability::NotReachable;
+  bridge.ShowRewardedVideo("offline", true);
+  EXPECT_THAT(reasons, ElementsAre(2, 1));
+  EXPECT_THAT(shell.journal.Sent(NativeAction::ShowRewardedVideo), ElementsAre("K", "K", "K"));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(Ads, AVideoThatIsClosedEarlyDoesNotPayEvenAfterOneThatDid) {
   AskForVideo();
   RunSeconds(3.2f);
   const Action waysOut[] = {[] { test::Tap(*Scene::Find("ShellOverlay/AdCard/Close")); },
-                            [] { Input::FeedKey(Key::Escape); }};
+                            [] { Input::FeedKeyRelease(Key::Escape); }};
   for (const Action& leave : waysOut) {
     AskForVideo();
     RunSeconds(1);

@@ -18,6 +18,7 @@
 #include "services/tracking/quillmoor_helper.h"
 #include "support/frames.h"
 #include "support/shell_command.h"
+#include "support/tracked_event.h"
 #include "support/web_server.h"
 
 namespace nayvo {
@@ -72,11 +73,7 @@ class Tracking : public testing::Test {
       if (requests[seen].method != "POST") continue;
       std::vector<std::string> events;
       const Json envelope = Json::parse(requests[seen].body);
-      for (const Json& event : envelope["$events"]) {
-        std::vector<std::string> values;
-        for (int i = 1; event.contains(fmt::format("v{}", i)); ++i) values.push_back(event[fmt::format("v{}", i)]);
-        events.push_back(event["$action"].get<std::string>() + "(" + Join(values, " ") + ")");
-      }
+      for (const Json& event : envelope["$events"]) events.push_back(test::DescribeEvent(event));
       posts.push_back(Join(events, " "));
     }
     return posts;

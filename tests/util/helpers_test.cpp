@@ -117,5 +117,21 @@ TEST(QzCaptureHelper, ARectangleStaysInsideTheCaptureAndASavedShotComesBack) {
   EXPECT_EQ(QzCaptureHelper::CaptureScreenFromFile(folder / "a shot.png")->Pixels().pixels, Bitmap(10, 5, kRed).pixels);
 }
 
+TEST(QzCaptureHelper, AWatermarkIsPaintedOverTheSceneAndThenHiddenAgain) {
+  test::Make(R"({"tag": "MainCamera", "Camera": {"background": "#FF0000"}})");
+  Object& mark = test::Make(R"({"active": false, "Rect": {"size": 9000}, "Image": {}})", &test::MakeCanvas());
+  QzCaptureHelper::SetCaptureScreenParm(false, {600, 8});
+  QzCaptureHelper::CaptureScreen(false);
+  QzCaptureHelper::TexturePtr marked;
+  QzCaptureHelper::AppendWatermarkTemplate(mark, [&](const auto& texture) { marked = texture; }, 0.1f, 5);
+  ASSERT_TRUE(test::RunUntil([&] {
+    QzCaptureHelper::LateUpdateAppendWatermark();
+    return marked != nullptr;
+  }));
+  EXPECT_TRUE(marked->Pixels().pixels == Bitmap(600, 8, kWhite).pixels);
+  EXPECT_FALSE(mark.IsActive());
+  EXPECT_EQ(Camera::Main()->depth, 0);
+}
+
 }  // namespace
 }  // namespace nayvo

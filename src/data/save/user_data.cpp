@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/define.h"
 #include "data/tables/skin_template.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
@@ -35,7 +36,6 @@ struct KEY {
   static std::string Stars(int levelId) { return "DQ_LevelStar" + std::to_string(levelId); }
 };
 
-constexpr int kFirstLevel = 1001;
 constexpr int kLastLevelWithoutCheckIns = 1004;
 constexpr int kFirstSkin = 1001;
 constexpr int kFirstSkinCount = 4;
@@ -69,9 +69,9 @@ void UserData::WriteNewSave() {
   SetGold(0);
   SetUsedSkin(kFirstSkin);
   UnLock(usedSkin());
-  SetMaxUnlockLevel(kFirstLevel);
-  SetCurrLevel(kFirstLevel);
-  SetCurrTempLevel(kFirstLevel);
+  SetMaxUnlockLevel(Define::kFirstLevel);
+  SetCurrLevel(Define::kFirstLevel);
+  SetCurrTempLevel(Define::kFirstLevel);
   SetIsShake(true);
   Preferences::SetInt(KEY::SKIN_CNT, kFirstSkinCount);
   Preferences::SetString(KEY::kHasSave, "1");
@@ -108,7 +108,7 @@ void UserData::SetCurrTempLevel(int value) { Preferences::SetInt(KEY::kPreviousL
 int UserData::maxUnlockLevel() const { return Preferences::GetInt(KEY::MAX_UNLOCK_LEVEL); }
 void UserData::SetMaxUnlockLevel(int value) { Preferences::SetInt(KEY::MAX_UNLOCK_LEVEL, value); }
 
-int UserData::successLevelId() const { return Preferences::GetInt(KEY::kPassedLevels, kFirstLevel); }
+int UserData::successLevelId() const { return Preferences::GetInt(KEY::kPassedLevels, Define::kFirstLevel); }
 void UserData::SetSuccessLevelId(int value) { Preferences::SetInt(KEY::kPassedLevels, value); }
 
 int UserData::skinProcess() const { return Preferences::GetInt(KEY::SKIN_PROCESS); }
@@ -158,7 +158,7 @@ int UserData::OfferAnotherSkin() {
 
 bool UserData::CheckCanBuysKINByMoney() const {
   return std::ranges::any_of(SkinTemplate::Lis(), [this](const SkinTemplate* skin) {
-    const bool forSale = skin->type == SkinTemplate::kForSale || skin->type == SkinTemplate::kGoldOnly;
+    const bool forSale = skin->type == SkinTemplate::kForSale || skin->type == SkinTemplate::kGoldOrVideo;
     return forSale && CanAfford(skin->price, skin->limit) && !CheckSkin(skin->key);
   });
 }

@@ -5,8 +5,6 @@
 namespace nayvo {
 namespace {
 
-constexpr int kFirstLevel = 1001;
-
 enum GameType {
   kGuess = 1,
   kPlace = 2,
@@ -228,7 +226,7 @@ const char* SpotOf(GameType type) {
 
 LevelTemplate MakeLevel(int index, const Game& game, bool teaching) {
   const Reward& reward = kRewards[index];
-  LevelTemplate level{.key = std::to_string(kFirstLevel + index) + ":1",
+  LevelTemplate level{.key = std::to_string(Define::kFirstLevel + index) + ":1",
                       .type = game.type,
                       .target = SpotOf(game.type),
                       .items = game.items,

@@ -13,7 +13,7 @@ struct SkinTemplate : TemplateTable<SkinTemplate> {
     kDefault = 0,
     kLocked = 1,
     kLockedToo = 2,
-    kGoldOnly = 3,
+    kGoldOrVideo = 3,
     /// Earned by winning levels, or by a rewarded video.
     kEarned = 4,
     /// Bought with gold, or earned by winning levels.

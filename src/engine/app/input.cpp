@@ -16,6 +16,7 @@ struct PointerChange {
 struct Moment {
   float wheel = 0;
   unsigned keys = 0;
+  unsigned releasedKeys = 0;
   std::string typed;
 };
 
@@ -39,6 +40,7 @@ bool Input::WentDown() { return now.down && !before.down; }
 bool Input::WentUp() { return !now.down && before.down; }
 float Input::Wheel() { return shown.wheel; }
 bool Input::WasPressed(Key key) { return shown.keys & Bit(key); }
+bool Input::WasReleased(Key key) { return shown.releasedKeys & Bit(key); }
 const std::string& Input::Typed() { return shown.typed; }
 
 void Input::FeedMove(Vec2 point) { changes.push_back({point, std::nullopt}); }
@@ -46,6 +48,7 @@ void Input::FeedPress(Vec2 point) { changes.push_back({point, true}); }
 void Input::FeedRelease(Vec2 point) { changes.push_back({point, false}); }
 void Input::FeedWheel(float notches) { fed.wheel += notches; }
 void Input::FeedKey(Key key) { fed.keys |= Bit(key); }
+void Input::FeedKeyRelease(Key key) { fed.releasedKeys |= Bit(key); }
 void Input::FeedText(const std::string& text) { fed.typed += text; }
 
 void Input::Step() {

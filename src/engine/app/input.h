@@ -31,6 +31,7 @@ class Input {
   /// Notches that the wheel turned this frame; positive is away from the player.
   static float Wheel();
   static bool WasPressed(Key key);
+  static bool WasReleased(Key key);
   /// What was typed this frame, in UTF-8.
   static const std::string& Typed();
 
@@ -41,6 +42,7 @@ class Input {
   static void FeedRelease(Vec2 point);
   static void FeedWheel(float notches);
   static void FeedKey(Key key);
+  static void FeedKeyRelease(Key key);
   static void FeedText(const std::string& text);
 
   /// Takes in what was fed. The frame loop calls it.

@@ -35,11 +35,20 @@ void HandleFinger(const SDL_TouchFingerEvent& event, const WindowLayout& layout)
   first.reset();
 }
 
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
-  if (event.keysym.sym == SDLK_BACKSPACE) Input::FeedKey(Key::Backspace);
-  if (event.repeat) return;
-  if (event.keysym.sym == SDLK_ESCAPE) Input::FeedKey(Key::Escape);
-  if (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER) Input::FeedKey(Key::Enter);
+  const std::optional<Key> key = KeyOf(event.keysym.sym);
+  if (!key || (event.repeat && key != Key::Backspace)) return;
+  event.state == SDL_PRESSED ? Input::FeedKey(*key) : Input::FeedKeyRelease(*key);
 }
 
 void HandleWindow(const SDL_WindowEvent& event) {
@@ -67,7 +76,8 @@ void HandleEvent(const SDL_Event& event, const WindowLayout& layout) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return HandleFinger(event.tfinger, layout);
-    case SDL_KEYDOWN: return HandleKey(event.key);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
   }
 }

@@ -7,7 +7,10 @@ namespace nayvo {
 
 NAYVO_COMPONENT(Director);
 
-void Director::Load(const Fields& fields) { fields.Read("cutscene", cutscene); }
+void Director::Load(const Fields& fields) {
+  fields.Read("cutscene", cutscene);
+  fields.Read("preview", preview);
+}
 
 void Director::Play(std::shared_ptr<const Cutscene> next) {
   cutscene = std::move(next);

@@ -11,6 +11,8 @@ class Director : public Component {
   std::shared_ptr<const Cutscene> cutscene;
   /// 0 freezes the cut-scene. Playing sets it back to 1.
   float speed = 1;
+  /// The cut-scene is being tried out by its author, with no game running around it.
+  bool preview = false;
   /// The cut-scene reached its end or was stopped.
   Signal<Director&> stopped;
 

@@ -81,6 +81,12 @@ DrawList Canvas::DrawAll() {
   return list;
 }
 
+DrawList Canvas::DrawOnly(const Object& object) {
+  DrawList list;
+  DrawTree(object, {.toScreen = ObjectToScreen(object), .clip = {Vec2(0), Screen::Size()}}, list);
+  return list;
+}
+
 Vec2 Canvas::ToScreen(const Object& object, Vec2 localPoint) {
   return TransformPoint(ObjectToScreen(object), Vec3(localPoint, 0));
 }

@@ -23,6 +23,8 @@ class Canvas : public Component {
   static std::vector<Canvas*> All();
   /// The triangles of all canvases. This is when texts are rasterised.
   static DrawList DrawAll();
+  /// Those of one UI object and all below it. Throws outside a canvas.
+  static DrawList DrawOnly(const Object& object);
 
   /// Where a point of a UI object's own space is on the screen, and the reverse. Both throw outside a canvas.
   static Vec2 ToScreen(const Object& object, Vec2 localPoint);

@@ -11,6 +11,8 @@ class viewchange : public Component {
 
   /// Starts in the next frame. During a change it only sets how long that one takes.
   void Change(float seconds);
+  /// A change has been asked for, or is running.
+  bool IsBusy() const { return ChangeProjection || _changing; }
 
  private:
   void OnCreated() override { Instance = this; }

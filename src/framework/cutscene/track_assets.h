@@ -4,6 +4,7 @@
 
 namespace nayvo {
 
+class AudioSource;
 class RoleAni;
 
 /// The cut-scene clip that fires one event as it starts.
@@ -34,8 +35,18 @@ struct TrackBehaver : CutsceneBehaviour {
   Vec3 pos{0};
   Handle<Object> obj;
   Handle<RoleAni> roleAni;
+  /// See Director::preview. The clip then brings what it needs by itself, and takes it away again as it ends.
+  bool preview = false;
 
   void OnPlay() override;
+  void OnPause() override;
+
+ private:
+  void Preview();
+  void PlayVoice();
+
+  Handle<Object> uiRoot_;
+  Handle<AudioSource> voice_;
 };
 
 }  // namespace nayvo

@@ -5,6 +5,7 @@
 #include "engine/io/call_bridge.h"
 #include "engine/io/device.h"
 #include "engine/io/settings.h"
+#include "engine/time/local_time.h"
 #include "framework/common.h"
 #include "framework/shell/game_loading_view.h"
 #include "framework/ui/dialog_box.h"
@@ -79,9 +80,11 @@ void ApplicationScene::OnFirstFrame() {
 
 void ApplicationScene::OnFocusChanged(bool isFocus) {
   QzNative::Instance().ClearAllLocalNotifications();
-  if (isFocus) return;
+  const std::string now = LocalTime::Format(LocalTime::Now(), "%F %T");
+  if (isFocus) return Log::Info("ApplicationScene--------进入前台 {}", now);
   QzNative::Instance().AddCommonLocalNotifications(Common::GetString("nextday"), Common::GetString("thirdday"),
                                                    Common::GetString("fourthday"));
+  Log::Info("ApplicationScene--------进入后台 {}", now);
 }
 
 }  // namespace nayvo

@@ -9,6 +9,9 @@ namespace nayvo {
 /// Fills the Text on its object with the text of an id, when it is created.
 class LocalizatioTex : public Component {
  public:
+  /// A font family for tools that make such texts. The game leaves the font to each template.
+  static inline std::string defaultFont;
+
   /// Empty leaves the template's text.
   std::string stringID;
 

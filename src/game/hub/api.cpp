@@ -8,6 +8,7 @@
 #include "framework/persistence.h"
 #include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
+#include "framework/voice.h"
 #include "game/hub/home/home.h"
 #include "game/hub/menu/home_view.h"
 #include "services/consent/top_gdpr_tips.h"
@@ -16,14 +17,15 @@
 namespace nayvo {
 namespace {
 
-constexpr int kFirstLevel = 1001;
 constexpr float kStartDelay = 0.1f;
 
 }  // namespace
 
 void API::GameLaunch() {
   UiHandle::OpenWindow<TalkView>();
-  if (UserData::Single().maxUnlockLevel() == kFirstLevel) {
+  // A result window that was left for the consent scene has not resumed the music.
+  Voice::PlayBgMusic();
+  if (UserData::Single().maxUnlockLevel() == Define::kFirstLevel) {
     Dq::ins().GameStartTag(Dq::GameStartType::HOME);
     LoadNextLevel();
   } else {
@@ -44,7 +46,9 @@ void API::LoadSceneAnysc(Scene scene, Action call) {
   });
 }
 
-int API::TemplateIdOf(int level) { return kFirstLevel + std::max(level - kFirstLevel, 0) % Define::LEVEL_CNT; }
+int API::TemplateIdOf(int level) {
+  return Define::kFirstLevel + std::max(level - Define::kFirstLevel, 0) % Define::LEVEL_CNT;
+}
 
 void API::LoadLevel(int level, Action call) {
   if (level == 0) level = UserData::Single().currLevel();

@@ -1,5 +1,6 @@
 #include "game/hub/hub_tools.h"
 
+#include "data/define.h"
 #include "data/save/user_data.h"
 #include "data/tables/furniture_template.h"
 #include "data/tables/level_template.h"
@@ -15,7 +16,6 @@ namespace nayvo {
 namespace {
 
 constexpr const char* kDayText = "10106";
-constexpr int kLevelBeforeFirstDay = 1000;
 constexpr float kDesignAspect = 9.f / 16;
 
 template <class Row, class... Key>
@@ -41,7 +41,7 @@ std::string TextWithNumber(const std::string& textId, int number) {
   return ReplaceAll(Common::GetString(textId), "{0}", std::to_string(number));
 }
 
-std::string DayLabel() { return TextWithNumber(kDayText, UserData::Single().currLevel() - kLevelBeforeFirstDay); }
+std::string DayLabel() { return TextWithNumber(kDayText, UserData::Single().currLevel() - Define::kFirstLevel + 1); }
 
 Object& BindClick(const Component& window, std::string_view child, Action onClick) {
   Object& button = window.GetObject().Child(child);

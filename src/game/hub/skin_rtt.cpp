@@ -10,8 +10,8 @@ namespace nayvo {
 NAYVO_COMPONENT(SkinRTT);
 
 void SkinRTT::Create(RawImage& image, int skinId) {
-  img_ = image;
-  skId_ = skinId;
+  img = image;
+  skId = skinId;
   if (!ins) ins = Instantiate("Map/SkinRTT").Require<SkinRTT>();
   ins->Refresh();
 }
@@ -20,14 +20,14 @@ void SkinRTT::OnCreated() {
   Scene::KeepAcrossLoads(GetObject());
   rttCamera_ = GetObject().Require<Camera>("Camera");
   ani_ = GetObject().Require<RoleAni>("Role");
-  const glm::ivec2 size = 2 * glm::ivec2(img_->Area().Size());
+  const glm::ivec2 size = 2 * glm::ivec2(img->Area().Size());
   rttCamera_->target = std::make_shared<RenderTexture>(size.x, size.y);
 }
 
 void SkinRTT::Refresh() {
   ShowOrHide(true);
-  img_->texture = rttCamera_->target;
-  if (skId_ != 0) Preview(skId_);
+  img->texture = rttCamera_->target;
+  if (skId != 0) Preview(skId);
 }
 
 void SkinRTT::ShowOrHide(bool isActive) {

@@ -27,8 +27,8 @@ class SkinRTT : public Component {
  private:
   void OnCreated() override;
 
-  static inline Handle<RawImage> img_;
-  static inline int skId_ = 0;
+  static inline Handle<RawImage> img;
+  static inline int skId = 0;
 
   Handle<Camera> rttCamera_;
   Handle<RoleAni> ani_;

@@ -19,8 +19,10 @@ void RestoreVolume() {
   if (!VkSound2D::Mute()) AudioListener::SetVolume(1);
 }
 
-void Call(const Action& callback) {
-  if (callback) callback();
+/// Takes a copy, because the callback may put another in its place.
+template <class Callback, class... Arguments>
+void Call(Callback callback, const Arguments&... arguments) {
+  if (callback) callback(arguments...);
 }
 
 void TellHost(VkApplication::MoreGameEvent event) {
@@ -46,8 +48,8 @@ void QzNative::Native_Callback(const std::string& param) {
   if (action == NativeAction::BroadcastMessage) {
     const size_t comma = value.find(',');
     if (comma != std::string::npos) Broadcast(value.substr(0, comma), value.substr(comma + 1));
-  } else if (!HandleActionCallback(*tag, value, *action) && last_callback_delegate) {
-    last_callback_delegate(*tag, value);
+  } else if (!HandleActionCallback(*tag, value, *action)) {
+    Call(last_callback_delegate, *tag, value);
   }
 }
 
@@ -91,7 +93,7 @@ bool QzNative::HandleFullScreenAd(int tag, int action) {
   switch (action) {
     case NativeAction::RewardedVideoReward:
       SetRewardItemUnlocked(key, true);
-      if (OnRewardedVideoReward) OnRewardedVideoReward(key, tag);
+      Call(OnRewardedVideoReward, key, tag);
       return true;
     case NativeAction::RewardedVideoStart:
       Silence();

@@ -54,17 +54,6 @@ Json ReadPlist(const std::string& path, Json::value_t rootKind) {
   return root;
 }
 
-/// A local file answers as a download would, so that both end the same way.
-HttpResponse ReadLocal(const std::string& path) {
-  std::optional<std::string> bytes = ReadFile(path);
-  return bytes ? HttpResponse{.body = std::move(*bytes)} : HttpResponse{.error = "Not exist"};
-}
-
-void StoreCopy(const HttpResponse& response, const std::string& source, const std::string& target) {
-  if (response.Succeeded()) return FileHelper::WriteTextToFile(target, response.body);
-  Log::Error("{} src:{} dest:{}", response.Failure(), source, target);
-}
-
 }  // namespace
 
 std::string FileHelper::ReadFileAllText(const std::string& fullPath, TextEncoding encoding) {
@@ -120,13 +109,20 @@ Json FileHelper::ReadStreamingAssetsPlistArray(const std::string& path) {
 }
 
 void FileHelper::SyncCopyStreamingAssetsToFile(const std::string& source, const std::string& target) {
-  StoreCopy(IsAddress(source) ? Download(source) : ReadLocal(source), source, target);
+  const std::string url = Http::FileAddress(source);
+  if (!IsAddress(source) && !std::filesystem::exists(source)) return Log::Error("Not exist: {}", source);
+  const HttpResponse response = Download(url);
+  if (!response.Succeeded()) return Log::Error("{}:{} src:{} dest:{}", response.Failure(), url, source, target);
+  WriteTextToFile(target, response.body);
 }
 
 Routine FileHelper::CopyStreamingAssetsToFile(std::string source, std::string target) {
+  const std::string url = Http::FileAddress(source);
   HttpResponse response;
-  co_await Http::Fetch({.url = Http::FileAddress(source)}, response);
-  StoreCopy(response, source, target);
+  co_await Http::Fetch({.url = url}, response);
+  if (!response.Succeeded())
+    co_return Log::Error("{}\nurl:{}\nsrc :{}\ndest:{}", response.Failure(), url, source, target);
+  WriteTextToFile(target, response.body);
 }
 
 Routine FileHelper::LoadAssetbundleFromLocal(std::string folder, std::string fileName) {

@@ -42,6 +42,9 @@ struct TreeCopy {
       if (entry.is_directory() || FileHelper::IsIgnoreFile(copy, ignoredExtensions)) continue;
       if (!overwrite && fs::exists(copy)) continue;
       fs::remove(copy);
+      // The owner keeps the right to write, or a read-only source could not be copied at all.
+      if (fs::create_directories(target))
+        fs::permissions(target, fs::status(source).permissions() | fs::perms::owner_all);
       FileHelper::CopyFile(entry.path(), copy, true);
       if (onCopied) onCopied(copy);
     }

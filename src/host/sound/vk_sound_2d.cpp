@@ -19,6 +19,15 @@ void SaveSwitch(const char* key, bool on) {
   Preferences::Save();
 }
 
+/// These two switches are asked at every sound, so they are read from the store only once.
+std::optional<bool> muteSoundEffect;
+std::optional<bool> muteBackground;
+
+bool CachedSwitch(std::optional<bool>& cache, const char* key) {
+  if (!cache) cache = Preferences::GetInt(key) == 1;
+  return *cache;
+}
+
 /// Fixed by the first clip that is loaded.
 const std::string& LanguageFolder() {
   static const std::string s_localization_audio_path =
@@ -58,13 +67,17 @@ VkSound2D::Clip VkSound2D::TryLoadAudioClip(const std::string& audioClipName) {
 
 Routine VkSound2D::LoadAudioClip(std::string audioClipName, std::function<void(Clip)> onLoaded) {
   const Clip clip = LoadAudioClip(audioClipName);
-  if (clip) clip->LoadAudioData();
+  if (clip && clip->LoadState() != AudioDataLoadState::Loaded) {
+    clip->LoadAudioData();
+    const bool loading = clip->LoadState() == AudioDataLoadState::Loading;
+    Log::Info("Try Loading Data: {}  name: {}", loading ? "Loading" : "Loaded", audioClipName);
+  }
   while (clip && clip->LoadState() == AudioDataLoadState::Loading) co_await NextFrame();
   onLoaded(clip);
 }
 
-VkSound2D::Clip VkSound2D::LoadEffectClip(const std::string& audioClipName) {
-  const Clip clip = LoadAudioClip(audioClipName);
+VkSound2D::Clip VkSound2D::LoadEffectClip(const std::string& audioClipName, bool packagedOnly) {
+  const Clip clip = packagedOnly ? FindClip(Resources::Load<AudioClip>, audioClipName) : LoadAudioClip(audioClipName);
   if (!clip) Log::Warning("未找到  Audio Clip :{0}{2} 和 {1}{2}", LanguageFolder(), audioClipPathPrefix, audioClipName);
   return clip;
 }
@@ -76,8 +89,8 @@ VkSound2D::Clip VkSound2D::LoadNamedClip(const std::string& name) {
 }
 
 bool VkSound2D::Mute() { return Preferences::GetInt(kMuteKey) == 1; }
-bool VkSound2D::MuteSoundEffect() { return Preferences::GetInt(kMuteEffectsKey) == 1; }
-bool VkSound2D::MuteBackground() { return Preferences::GetInt(kMuteMusicKey) == 1; }
+bool VkSound2D::MuteSoundEffect() { return CachedSwitch(muteSoundEffect, kMuteEffectsKey); }
+bool VkSound2D::MuteBackground() { return CachedSwitch(muteBackground, kMuteMusicKey); }
 
 void VkSound2D::SetMute(bool isMute) {
   SaveSwitch(kMuteKey, isMute);
@@ -85,9 +98,13 @@ void VkSound2D::SetMute(bool isMute) {
   OnMuteCallback.Emit(isMute);
 }
 
-void VkSound2D::SetMuteSoundEffect(bool isMute) { SaveSwitch(kMuteEffectsKey, isMute); }
+void VkSound2D::SetMuteSoundEffect(bool isMute) {
+  muteSoundEffect = isMute;
+  SaveSwitch(kMuteEffectsKey, isMute);
+}
 
 void VkSound2D::SetMuteBackground(bool isMute) {
+  muteBackground = isMute;
   SaveSwitch(kMuteMusicKey, isMute);
   if (s_instance) s_instance->m_bgAudioSource->mute = isMute;
 }

@@ -17,6 +17,7 @@ namespace nayvo {
 class VkSound2D : public Component {
  public:
   using Clip = std::shared_ptr<AudioClip>;
+  using OnMuteDelegate = Signal<bool>;
 
   struct PlayingEffectInfo {
     Handle<AudioSource> Source;
@@ -37,7 +38,7 @@ class VkSound2D : public Component {
 
   /// Clips come straight from the packaged resources, never from an asset bundle.
   static inline bool isLoadFromResources = false;
-  static inline Signal<bool> OnMuteCallback;
+  static inline OnMuteDelegate OnMuteCallback;
 
   // Music. Asking for the music that already plays does nothing.
 
@@ -100,7 +101,7 @@ class VkSound2D : public Component {
   /// From the asset bundles only; null also while they are not ready.
   static Clip TryLoadAudioClip(const std::string& audioClipName);
   /// As `LoadAudioClip`, with a warning that names both paths when the clip is missing.
-  static Clip LoadEffectClip(const std::string& audioClipName);
+  static Clip LoadEffectClip(const std::string& audioClipName, bool packagedOnly = false);
 
   // The saved mute switches: everything, new effects, the music.
 
@@ -134,6 +135,7 @@ class VkSound2D : public Component {
   static PlayingEffectInfo* QueryEffect(int effectId);
   int PlayNewEffect(const Clip& clip, const SoundBaseInfo& st);
   void DoStopEffect(int effectId);
+  void DoStopAllEffect(bool isImmediate);
   void CheckEffectAudioSource();
 
   static inline Handle<VkSound2D> s_instance;

@@ -73,8 +73,11 @@ void VkSound2D::DoStopEffect(int effectId) {
 }
 
 void VkSound2D::StopAllEffect(bool isImmediate) {
-  if (!s_instance) return;
-  for (const auto& [id, effect] : std::map(s_instance->m_allEffectDict)) StopEffect(id, isImmediate);
+  if (s_instance) s_instance->DoStopAllEffect(isImmediate);
+}
+
+void VkSound2D::DoStopAllEffect(bool isImmediate) {
+  for (const auto& [id, effect] : std::map(m_allEffectDict)) StopEffect(id, isImmediate);
 }
 
 bool VkSound2D::IsPlaying(int effectId) {

@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/strings_template.h"
 #include "engine/io/call_bridge.h"
 #include "engine/scene/template.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/text.h"
+#include "framework/common.h"
 #include "framework/widgets/evil_pro.h"
 #include "framework/widgets/process_item.h"
 #include "framework/widgets/switch_button.h"
+#include "host/settings/setting_reader.h"
+#include "host/sound/vk_sound_2d.h"
 #include "support/frames.h"
 #include "support/pointer.h"
 
@@ -105,6 +111,32 @@ TEST(SmallWidgets, AClickOnALinkOpensItsAddress) {
   Tap(text);
   CallBridge::SetShell(nullptr);
   EXPECT_EQ(shell.opened, "https://example.org");
+}
+
+TEST(SmallWidgets, ATextFillsItselfInTheGamesLanguageAndFallsBackToEnglish) {
+  SettingReader::Required().Language = SystemLanguage::Japanese;
+  const auto filled = [](const char* kind, const char* id) {
+    return Make(fmt::format(R"({{"Text": {{"text": "kept"}}, "{}": {{"stringID": "{}"}}}})", kind, id))
+        .Require<Text>()
+        .text;
+  };
+  EXPECT_EQ(filled("LocalizatioTex", "10111"), StringsTemplate::Tem("10111")->text_jp);
+  EXPECT_EQ(filled("LocalizatioTexMesh", "10111"), "START");
+  EXPECT_EQ(filled("LocalizatioTex", "10126"), "ON");
+  EXPECT_EQ(filled("LocalizatioTex", "no such id"), "");
+  EXPECT_EQ(filled("LocalizatioTex", ""), "kept");
+}
+
+TEST(SmallWidgets, AToggleClicksOnlyAsItIsTurnedOn) {
+  Object::Create("Host").Add<VkSound2D>();
+  Object& toggle =
+      Make(R"({"Rect": {"size": 200}, "Toggle": {}, "ButtonSoundEffect": {"uiType": "Toggle"}})", &MakeCanvas());
+  toggle.Require<Toggle>().SetIsOn(false);
+  for (const bool clicks : {true, false}) {
+    RunSeconds(1);
+    Tap(toggle);
+    EXPECT_EQ(Common::IsPlaySoundEffect("Common:button"), clicks);
+  }
 }
 
 }  // namespace

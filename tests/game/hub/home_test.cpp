@@ -16,6 +16,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer/pointer_handler.h"
+#include "framework/ui/mask_view.h"
+#include "framework/ui/ui_handle.h"
 #include "framework/uti.h"
 #include "game/hub/api.h"
 #include "game/hub/home/furnishing.h"
@@ -141,6 +143,20 @@ TEST_F(HomeTest, PullingBackRightAfterAResetKeepsTheRoofOff) {
   Home::Ins->Reset({}, false, 0);
   PullBack();
   EXPECT_FALSE(IsShellShown());
+}
+
+TEST_F(HomeTest, PullingBackWhileTheProjectionStillReturnsEndsOrthographic) {
+  PullBack();
+  Home::Ins->Reset([] { Home::Ins->Pull(); }, true, Home::kWithCameraMove);
+  RunSeconds(2);
+  EXPECT_TRUE(RoomCamera().orthographic);
+}
+
+TEST_F(HomeTest, AWalkIsForgottenWhenThePlayerLeavesDuringItsFade) {
+  Home::Ins->SetTargetPos("10", [] { ADD_FAILURE(); });
+  ASSERT_TRUE(RunUntil([] { return UiHandle::GetWindow<MaskView>(); }));
+  API::LoadSceneAnysc(API::Scene::GameScene);
+  RunSeconds(2);
 }
 
 TEST_F(HomeTest, WallpaperDissolvesInAndOutlastsANewWindow) {

@@ -1,10 +1,14 @@
 #include "data/define.h"
+#include "data/tables/skin_template.h"
 #include "engine/app/input.h"
 #include "engine/time/clock.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
 #include "framework/voice.h"
+#include "game/hub/api.h"
+#include "game/hub/home/home.h"
 #include "game/hub/hub_test.h"
+#include "game/hub/menu/furniture_view.h"
 
 namespace nayvo::test {
 namespace {
@@ -99,6 +103,46 @@ TEST_F(Menus, AnOutfitIsPaidForOnceAndThenWornFreely) {
   EXPECT_EQ(user.intimacy(), 2);
   Press("SkinView/Back");
   Await("HomeView");
+}
+
+TEST_F(Menus, ALockedOutfitIsRefusedAndOneBehindItsLevelGateCostsAVideo) {
+  GoHome();
+  // No packaged row is locked or gated.
+  const_cast<SkinTemplate*>(SkinTemplate::Tem(1002))->type = SkinTemplate::kLocked;
+  const_cast<SkinTemplate*>(SkinTemplate::Tem(1005))->limit = user.maxUnlockLevel();
+  user.SetGold(5000);
+  Press("HomeView/con/SkinBtn");
+  Press(kOutfits + "1002");
+  RunSeconds(0.25f);
+  EXPECT_EQ(TextOf("MessageBox/Text"), "The skin is locked!");
+  EXPECT_TRUE(Shown(kOutfits + "1002/lock") && !user.CheckSkin(1002));
+  Watch(kOutfits + "1005");
+  EXPECT_EQ(user.usedSkin(), 1005);
+  EXPECT_EQ(user.gold(), 5000);
+}
+
+TEST_F(Menus, ADeliveredPieceIsNeitherSoldAgainNorLeftOutOfTheRoom) {
+  GoHome();
+  user.SetGold(100);
+  UiHandle::CloseAllWindows();
+  auto& window = UiHandle::OpenWindow<FurnitureView>(-1, {"9:1"});
+  window.OnClick("9:1");
+  window.OnBack();
+  RunSeconds(3);
+  EXPECT_EQ(user.gold(), 100);
+  EXPECT_EQ(Home::Ins->GetObject().Child("furniture/9").ChildCount(), 1);
+}
+
+TEST_F(Menus, ABadgeShowsWhatTheGoldWouldBuyAsTheMenuOpens) {
+  GoHome();
+  for (const auto& [gold, affordable] : {std::pair{99, false}, {100, true}}) {
+    UiHandle::CloseAllWindows();
+    user.SetGold(gold);
+    API::LoadHomeUi();
+    for (const char* badge : {"HomeView/con/SkinBtn/Mark", "HomeView/con/FurnitureBtn/Mark"}) {
+      EXPECT_EQ(Await(badge).Require<Image>().IsEnabled(), affordable) << badge;
+    }
+  }
 }
 
 TEST_F(Menus, TheDeveloperPanelSetsTimeAndGoldAndStartsALevel) {

@@ -74,6 +74,15 @@ TEST_F(Results, TheRatingPromptComesWithTheSecondWin) {
   EXPECT_EQ(shell.journal.Sent(NativeAction::FirstTimeRating).size(), 1u);
 }
 
+TEST_F(Results, TheEarlyRatingPromptComesWithTheFirstWinAndNeverAgain) {
+  const DesktopShell& shell = GoHome();
+  Define::isFirstInter = true;
+  for (const auto& [level, prompts] : {std::pair{1002, 0u}, {1001, 1}, {1001, 1}}) {
+    Win(level);
+    EXPECT_EQ(shell.journal.Sent(NativeAction::FirstTimeRating).size(), prompts) << level;
+  }
+}
+
 TEST_F(Results, AFinishedOutfitIsOfferedEvenToAPlayerWhoLeavesAtOnce) {
   GoHome();
   user.SetSkinProcess(85);

@@ -42,9 +42,9 @@ void UsePaint(const DrawList::Paint& paint) {
   if (paint.material) shader.Set(*paint.material, 1);
 }
 
-void PaintBatch(const DrawList::Batch& batch) {
-  const glm::ivec2 min = glm::round(batch.clip.min);
-  const glm::ivec2 max = glm::round(batch.clip.max);
+void PaintBatch(const DrawList::Batch& batch, Vec2 stretch) {
+  const glm::ivec2 min = glm::round(batch.clip.min * stretch);
+  const glm::ivec2 max = glm::round(batch.clip.max * stretch);
   glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
   UsePaint(batch.paint);
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
@@ -52,13 +52,13 @@ void PaintBatch(const DrawList::Batch& batch) {
 
 }  // namespace
 
-void PaintUi(const DrawList& list) {
+void PaintUi(const DrawList& list, Vec2 stretch) {
   if (list.batches.empty()) return;
   Upload(list.vertices);
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
   for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST}) glEnable(feature);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const DrawList::Batch& batch : list.batches) Guarded([&] { PaintBatch(batch); });
+  for (const DrawList::Batch& batch : list.batches) Guarded([&] { PaintBatch(batch, stretch); });
   for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
   glBindVertexArray(0);
 }

@@ -4,10 +4,10 @@
 
 namespace nayvo {
 
-/// Draws the list over the framebuffer that is bound, which has the screen's size.
+/// Draws the list over the framebuffer that is bound, whose size is the screen's times `stretch`.
 ///
 /// A material's own shader gets the attributes of DrawList::Vertex at locations 0 to 2 and the screen's size as
 /// `uScreen`, and writes a premultiplied colour.
-void PaintUi(const DrawList& list);
+void PaintUi(const DrawList& list, Vec2 stretch = Vec2(1));
 
 }  // namespace nayvo

@@ -16,6 +16,7 @@
 #include "framework/role/role_ani.h"
 #include "framework/static_utils.h"
 #include "framework/trigger_check.h"
+#include "framework/ui/mask_view.h"
 #include "framework/util.h"
 
 namespace nayvo {
@@ -91,9 +92,22 @@ void Home::ShowShell(bool shown) {
   formerWal->SetActive(shown);
 }
 
+Routine Home::MorphProjection(bool orthographic, float seconds) {
+  // A morph only flips, and is ignored while another runs: asked for too soon, the two views would trade projections.
+  const Handle<viewchange> morph = CameraObject().Require<viewchange>();
+  while (morph->IsBusy()) co_await NextFrame();
+  if (morph->GetObject().Require<Camera>().orthographic != orthographic) morph->Change(seconds);
+}
+
+void Home::FadeTo(Action call) {
+  MaskView::Create([home = Handle(this), call] {
+    if (home && call) call();
+  });
+}
+
 void Home::Pull(Action call) {
   ShowShell(false);
-  CameraObject().Require<viewchange>().Change(kToOrthographicSeconds);
+  Start(MorphProjection(true, kToOrthographicSeconds));
   CameraController::TweenCamera(Define::yuanPoint, std::move(call));
 }
 
@@ -106,7 +120,7 @@ void Home::Reset(Action call, bool isCameraOrthogonal, float time) {
   ani->SetTrigger("idle");
   shellReturn_.Stop();
   shellReturn_ = StaticUtils::DelayToDo(*this, kShellReturnSeconds, [this] { ShowShell(true); });
-  if (isCameraOrthogonal) CameraObject().Require<viewchange>().Change(kToPerspectiveSeconds);
+  if (isCameraOrthogonal) Start(MorphProjection(false, kToPerspectiveSeconds));
   agent->SetEnabled(true);
   agent->GetObject().SetPosition(roleBeginPos);
   agent->GetObject().SetEuler(roleBeginRota);

@@ -85,6 +85,9 @@ class Home : public Component {
   Routine SwapModel(const FurnitureTemplate& piece);
 
   void ShowShell(bool shown);
+  Routine MorphProjection(bool orthographic, float seconds);
+  /// Fades to white and calls back, unless the player has left the room meanwhile, as the consent banner allows.
+  void FadeTo(Action call);
   void StartWalk(Vec3 destination, bool isPlotCharacter);
   void OnEnterAgent();
   void OnPlayableStopd(const Director& director);

@@ -8,7 +8,6 @@
 #include "engine/time/random.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/role/role_ani.h"
-#include "framework/ui/mask_view.h"
 #include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
 #include "game/hub/home/home.h"
@@ -61,7 +60,7 @@ void Home::OnPlayableStopd(const Director& director) {
   } else if (step == "3") {
     Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::Appolit_2);
     AppointmentOver();
-    MaskView::Create([] { UiHandle::OpenWindow<FurnitureView>(-1, {""}); });
+    FadeTo([] { UiHandle::OpenWindow<FurnitureView>(-1, {""}); });
   }
 }
 

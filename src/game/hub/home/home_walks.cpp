@@ -6,7 +6,6 @@
 #include "engine/time/clock.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/role/role_ani.h"
-#include "framework/ui/mask_view.h"
 #include "game/hub/api.h"
 #include "game/hub/home/home.h"
 
@@ -31,7 +30,7 @@ void Home::BeginGame(int level) {
 
 void Home::SetTargetPos(const std::string& targetType, Action call, NavAgent* source) {
   moveToTargetCall = std::move(call);
-  if (!things.contains(targetType) || !cameraPoints.contains(targetType)) return MaskView::Create(moveToTargetCall);
+  if (!things.contains(targetType) || !cameraPoints.contains(targetType)) return FadeTo(moveToTargetCall);
   const Object& spot = *cameraPoints[targetType];
   CameraController::TweenCamera(
       {spot.Position(), spot.LocalEuler(), kFieldOfView, kCameraMoveSeconds},
@@ -73,7 +72,7 @@ void Home::OnEnterAgent() {
   Motion::LookAt(camera, lookPoint, kLookSeconds)
       .OwnedBy(this)
       .OnUpdate([&camera, approach] { camera.SetPosition(camera.Position() + approach * Clock::Delta()); })
-      .OnComplete([this] { MaskView::Create(moveToTargetCall); });
+      .OnComplete([this] { FadeTo(moveToTargetCall); });
 }
 
 }  // namespace nayvo

@@ -61,10 +61,7 @@ void FurnitureView::Init(const WindowArgs& args) {
 
 void FurnitureView::PlaceDelivered(const std::string& furnitureId) {
   UserData::Single().furniture().Use(furnitureId);
-  // Until then the list still shows the piece, which must not be sold to the player who already has it.
-  isClick_ = true;
-  After(kDeliveryDelay, [this, furnitureId] {
-    isClick_ = false;
+  delivery_ = After(kDeliveryDelay, [this, furnitureId] {
     RefreshView();
     Home::Ins->ChangeFurniture(furnitureId);
   });
@@ -102,7 +99,7 @@ void FurnitureView::OnRefresh(int index, Object& cell) {
 }
 
 void FurnitureView::OnClick(const std::string& furnitureId) {
-  if (isClick_) return;
+  if (isClick_ || delivery_.IsRunning()) return;
   const FurnitureTemplate& row = FurnitureRow(furnitureId);
   if (IsOutOfReach(row)) return MessageBox::Create(Common::GetString(kNotEnoughGoldText));
   if (UserData::Single().CanAfford(row.price, row.limit)) {
@@ -139,6 +136,7 @@ void FurnitureView::OnBegin() {
 }
 
 void FurnitureView::OnBack() {
+  if (delivery_.IsRunning()) return;
   Close();
   Dq::SendClickButton(Dq::ButtonID::Furnitu_Back);
   Home::Ins->Reset(API::LoadHomeUi, true, Home::kWithCameraMove);

@@ -39,6 +39,9 @@ class FurnitureView : public BaseView {
   std::vector<std::string> getData_;
   bool isResultJump_ = false;
   bool isClick_ = false;
+  /// While it runs a delivered piece is in the save but not yet in the room, and still in the list. It must not be
+  /// sold to the player then, nor left out of the room by going back.
+  RoutineHandle delivery_;
 };
 
 }  // namespace nayvo

@@ -28,10 +28,11 @@ NAYVO_COMPONENT(HomeView);
 
 void HomeView::OnCreated() {
   BindClick(*this, "con/Setting", [this] { OnSetting(); });
-  BindClick(*this, "con/Begin", [this] { OnBegin(); });
+  BindClick(*this, "con/Begin", [this] { OnBegin(); }).SetActive(true);
   BindClick(*this, "con/SkinBtn", [this] { OnSkin(); });
   BindClick(*this, "con/FurnitureBtn", [this] { OnFurniture(); });
   BindClick(*this, "con/LevelBtn", [this] { OnLevel(); }).SetActive(Settings::Flag("developerPanel"));
+  for (const char* prompt : {"con/Start", "con/Click"}) GetObject().Child(prompt).SetActive(false);
 }
 
 void HomeView::Init(const WindowArgs&) {

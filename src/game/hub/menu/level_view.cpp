@@ -23,7 +23,6 @@ namespace nayvo {
 namespace {
 
 constexpr const char* kGridPath = "Scroll View/Viewport/Content";
-constexpr int kFirstLevel = 1001;
 constexpr int kFirstGroup = static_cast<int>(Define::GroupTest::GroupA);
 constexpr int kLastGroup = static_cast<int>(Define::GroupTest::Default);
 constexpr float kFastestTime = 20;
@@ -52,8 +51,8 @@ LevelView::Item LevelView::Item::Create(Object& cell, int row) {
 
 void LevelView::Item::Refresh(int row) {
   id_ = row;
-  const LevelTemplate& level = *LevelTemplate::Tem(API::TemplateIdOf(kFirstLevel + row), 1);
-  cell_->name = std::to_string(kFirstLevel + row);
+  const LevelTemplate& level = *LevelTemplate::Tem(API::TemplateIdOf(Define::kFirstLevel + row), 1);
+  cell_->name = std::to_string(Define::kFirstLevel + row);
   cell_->Require<Text>("Text").text = std::to_string(row + 1);
   cell_->Require<Text>("t").text = Define::mapName.at(level.type);
   cell_->Require<Text>("t1").text = level.furniture;
@@ -62,7 +61,7 @@ void LevelView::Item::Refresh(int row) {
 
 void LevelView::Item::OpenLevel() const {
   API::LoadSceneAnysc(API::Scene::GameScene,
-                      [level = kFirstLevel + id_] { API::LoadLevel(level, [] { API::StartPlay(); }); });
+                      [level = Define::kFirstLevel + id_] { API::LoadLevel(level, [] { API::StartPlay(); }); });
 }
 
 void LevelView::OnCreated() {

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kFonts = "Quicksand,Comfortaa,WenQuanYi Micro Hei";
 /// Line pitch as a multiple of the font size, the same whichever fonts a line draws on.
 constexpr float kLinePitch = 1.2f;
+/// From the middle of a line to its baseline, as a share of the font size.
+constexpr float kBaselineBelowMiddle = 0.375f;
 /// Thickened letters and their outlines eat into the gaps between words. A share of the font size.
 constexpr float kExtraSpace = 0.1f;
 constexpr float kShrinkStep = 0.93f;
@@ -114,7 +116,7 @@ void TextLayout::SetFontSize(float size) {
   pango_font_description_free(font);
 
   PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(lines_));
-  const int pitch = pango_units_from_double(size * kLinePitch * style_.lineSpacing);
+  const int pitch = pango_units_from_double(LinePitch());
   pango_attr_list_change(attributes, pango_attr_line_height_new_absolute(pitch));
   if (style_.heavy) WidenSpaces(attributes, pango_layout_get_text(lines_), size * kExtraSpace);
   pango_layout_set_attributes(lines_, attributes);
@@ -154,6 +156,7 @@ void TextLayout::Balance() {
   pango_layout_set_width(lines_, pango_units_from_double(enough));
 }
 
+float TextLayout::LinePitch() const { return fontSize_ * kLinePitch * style_.lineSpacing; }
 int TextLayout::LineCount() const { return pango_layout_get_line_count(lines_); }
 
 Vec2 TextLayout::Size() const {
@@ -165,7 +168,10 @@ Vec2 TextLayout::Origin() const {
   const PangoRectangle logical = LogicalExtents(lines_);
   const Vec2 size = Size();
   const Vec2 corner(Offset(box_.x, size.x, style_.align), Offset(box_.y, size.y, style_.verticalAlign));
-  return corner - Vec2(logical.x, logical.y) / float{PANGO_SCALE};
+  // Each font has its own idea of where the baseline goes, which would set Cyrillic higher in a button than Latin.
+  const float firstLineMiddle = (size.y - (LineCount() - 1) * LinePitch()) / 2;
+  const float baseline = firstLineMiddle + fontSize_ * kBaselineBelowMiddle;
+  return corner + Vec2(0, baseline) - Vec2(logical.x, pango_layout_get_baseline(lines_)) / float{PANGO_SCALE};
 }
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {

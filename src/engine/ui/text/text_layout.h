@@ -49,6 +49,7 @@ class TextLayout {
   void BreakBetweenClauses();
   /// Narrows the lines as far as their number allows, so that they come out about equally long.
   void Balance();
+  float LinePitch() const;
   int LineCount() const;
 
   RichText text_;

@@ -15,11 +15,21 @@ add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 set(NAYVO_SANITIZERS "" CACHE STRING "Sanitizers to build with, such as address,undefined")
+set(NAYVO_SANITIZED_SOURCES "" CACHE STRING "When set, only the sources whose paths match it are instrumented")
+set(sanitizer_options -O1 -fsanitize=${NAYVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(NAYVO_SANITIZERS)
-  add_compile_options(-O1 -fsanitize=${NAYVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${NAYVO_SANITIZERS})
+endif()
+if(NAYVO_SANITIZERS AND NOT NAYVO_SANITIZED_SOURCES)
+  add_compile_options(${sanitizer_options})
 else()
   add_compile_options(-O2)
+endif()
+if(NAYVO_SANITIZED_SOURCES)
+  # All the other sources are compiled as in the plain build, and so come from its cache.
+  file(GLOB_RECURSE sanitized_sources CONFIGURE_DEPENDS src/*.cpp tests/*.cpp tools/fuzz/*.cpp)
+  list(FILTER sanitized_sources INCLUDE REGEX "${NAYVO_SANITIZED_SOURCES}")
+  set_source_files_properties(${sanitized_sources} PROPERTIES COMPILE_OPTIONS "${sanitizer_options}")
 endif()
 
 # Relative paths let every checkout on a machine share one cache.

@@ -47,13 +47,14 @@ Routine Helper::PreloadAssetBundleCoroutine(BundleRecord assetBundleInfo, std::s
   if (const Bundle ready = AssetBundleHelper::GetFromCacheOrFromFile(record, savePath))
     co_return Call(onSucceed, ready);
 
-  // The download may outlast this routine and whatever its callbacks refer to.
-  const Tracked waiting;
+  // The download may outlast this routine and whatever its callbacks refer to, so only the routine calls them.
+  const auto latest = std::make_shared<std::optional<float>>();
   const auto downloader = BaseDownloader::DownloadAsync({assetBundleInfo, savePath, pathOrUrl});
-  downloader->updated = [owner = Owner(waiting), progressAction](BaseDownloader& running) {
-    if (!owner.IsStale()) Call(progressAction, running.progress());
-  };
-  co_await downloader->WhenDone();
+  downloader->updated = [latest](BaseDownloader& running) { *latest = running.progress(); };
+  for (const Wait done = downloader->WhenDone(); !done.isOver();) {
+    co_await NextFrame();
+    if (const std::optional<float> progress = std::exchange(*latest, std::nullopt)) Call(progressAction, *progress);
+  }
   if (downloader->status == RequestStatus::Failed) co_return Call(onError, Error("{}", downloader->error));
   Call(onSucceed, AssetBundleHelper::GetFromCacheOrFromFile(record, savePath));
 }

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 /// Deletes all in a folder but the manifest, which may be the only copy.
 void EmptyFolder(const fs::path& folder) {
-  fs::create_directories(folder);
+  if (!fs::create_directories(folder)) Logger::Log("   Delete directory:{}", folder.string());
   for (const auto& entry : std::set(fs::directory_iterator(folder), {})) {
     if (entry.path().filename() != ResourcesManifest::kFileName) fs::remove_all(entry.path());
   }
@@ -65,11 +65,13 @@ bool AssetBundleManager::ReadLocalManifest(const std::string& path) {
 }
 
 Routine AssetBundleManager::CopyAllInitialFiles(std::shared_ptr<ResourcesManifest> current) {
+  Logger::Log("   => CopyAllInitialFiles : copy assetbundle");
   // Every name is checked before anything is deleted, and every folder is emptied before any is filled: one folder
   // may lie inside another.
   std::vector<std::string> files;
   std::set<fs::path> folders;
   for (const BundleRecord& record : current->assetBundleInfos) {
+    Logger::Log("    => CopyAllInitialFiles : {}", record->assetBundleName);
     if (record->fileName.empty()) continue;
     folders.insert(fs::path(Utils::GetFileFullName(record->fileName)).parent_path());
     files.push_back(record->fileName);
@@ -79,6 +81,7 @@ Routine AssetBundleManager::CopyAllInitialFiles(std::shared_ptr<ResourcesManifes
     if (updater.Busy()) co_await NextFrame();
     co_await Utils::StartCopyInitialFile(file);
   }
+  Logger::Log(" => CopyAllInitialFiles End");
 }
 
 }  // namespace nayvo

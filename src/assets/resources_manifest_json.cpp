@@ -2,6 +2,7 @@
 
 #include "assets/resources_manifest.h"
 #include "engine/core/files.h"
+#include "engine/core/outside_json.h"
 #include "host/qz_engine_helper.h"
 
 namespace nayvo {
@@ -41,11 +42,16 @@ void ForFields(auto& manifest, auto visit)
   visit("isUsingLRU", manifest.isUsingLRU);
 }
 
+void ReadField(const Json& json, auto& field) { json.get_to(field); }
+void ReadField(const Json& json, std::uint32_t& field) { field = static_cast<std::uint32_t>(WholeNumberOf(json)); }
+/// A size below 0 is as unknown as 0.
+void ReadField(const Json& json, std::int64_t& field) { field = std::max<std::int64_t>(WholeNumberOf(json), 0); }
+
 template <class Record>
 Record Read(const Json& json, Record record = {}) {
   if (!json.is_object()) throw Error("the manifest holds something else in place of an object");
   ForFields(record, [&json](const char* key, auto& field) {
-    if (json.contains(key)) json.at(key).get_to(field);
+    if (json.contains(key)) ReadField(json.at(key), field);
   });
   return record;
 }
@@ -74,12 +80,14 @@ std::shared_ptr<ResourcesManifest> ResourcesManifest::Load(const std::string& fi
 std::string ResourcesManifest::GetResVersion() { return QzEngineHelper::GetSystemYMDHMS(); }
 
 void ResourcesManifest::Overwrite(const std::string& text) {
-  const Json json = Json::parse(text);
+  const Json json = ParseOutsideJson(text);
   ResourcesManifest next = Read(json, *this);
   if (const auto bundles = json.find("assetBundleInfos"); bundles != json.end()) {
     next.assetBundleInfos.clear();
-    for (const Json& item : *bundles)
-      next.assetBundleInfos.push_back(std::make_shared<AssetBundleInfo>(Read<AssetBundleInfo>(item)));
+    for (const Json& item : *bundles) {
+      if (!item.is_null())
+        next.assetBundleInfos.push_back(std::make_shared<AssetBundleInfo>(Read<AssetBundleInfo>(item)));
+    }
   }
   if (const auto scenes = json.find("sceneInfos"); scenes != json.end()) {
     next.sceneInfos.clear();

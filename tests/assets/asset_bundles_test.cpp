@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "assets/asset_bundle_download_helper.h"
 #include "assets/asset_bundle_helper.h"
 #include "assets/game_launch.h"
 #include "assets/resources_manager.h"
@@ -17,6 +18,7 @@
 #include "host/crypt/crypt_utils.h"
 #include "host/settings/setting_reader.h"
 #include "host/sound/vk_sound_2d.h"
+#include "support/deep_json.h"
 #include "support/frames.h"
 #include "support/sound.h"
 #include "support/web_server.h"
@@ -105,6 +107,67 @@ TEST_F(AssetBundles, AManifestThatClimbsOutOfItsFolderWritesAndDeletesNothing) {
   EXPECT_EQ(ReadFile(folder / "data/preferences.db"), "precious");
   EXPECT_TRUE(ReadFile(Utils::GetFileFullName("stale")));
   EXPECT_FALSE(AssetBundle::LoadFromMemory(ZipArchive::Write({{"../x.json", "{}"}}, 0)));
+}
+
+TEST_F(AssetBundles, EndlessNestingAndHugeNumbersAreRefused) {
+  EXPECT_THAT(test::ErrorOf([] { ResourcesManifest().Overwrite(test::DeepJson()); }), HasSubstr("nested"));
+  EXPECT_THAT(test::ErrorOf([] { ResourcesManifest().Overwrite(R"({"assetBundleInfos": [null, {"crc": 1e300}]})"); }),
+              HasSubstr("out of range"));
+  EXPECT_FALSE(AssetBundle::LoadFromMemory(ZipArchive::Write({{"x.json", test::DeepJson()}}, 0)));
+  const auto bundle = AssetBundle::LoadFromMemory(ZipArchive::Write({{"x.json", R"({"layer": 1e300})"}}, 0));
+  EXPECT_THAT(test::ErrorOf([&] { bundle->LoadAsset<Template>("x"); }), HasSubstr("out of range"));
+}
+
+TEST_F(AssetBundles, ABrokenLocalManifestIsReadAgainAfterARetry) {
+  const std::string local = Utils::LocalRoot() + "ResourcesManifest.cfg";
+  const std::string sound = RequireFile(manifest);
+  fs::remove(manifest);
+  Resources::SetFolder(folder / "app");
+  WriteFile(local, "{");
+  int asked = 0;
+  AssetBundleManager::AssetBundleDelegates::OnClickRetry = [&](auto decide) {
+    if (++asked == 2) WriteFile(local, sound);
+    decide(true);
+  };
+  EXPECT_TRUE(Launched().LoadAsset<Template>("Assets/Res/Props/Lamp"));
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(AssetBundles, TheLocalCopiesAreWipedOnceAVersion) {
+  SettingReader::Required().IsClearCache = true;
+  for (const bool survives : {false, true}) {
+    WriteFile(Utils::GetFileFullName("old"), "x");
+    Utils::ClearObsoleteCache();
+    EXPECT_EQ(fs::exists(Utils::GetFileFullName("old")), survives);
+  }
+}
+
+TEST_F(AssetBundles, AnOutsideCacheIsHandedWhatWasDownloaded) {
+  Launched().manifest->isUsingLRU = true;
+  std::map<std::string, std::string> cache;
+  AssetBundleManager::AssetBundleDelegates::OnDownloadedAssetBundle = [&](auto& bytes, auto&, auto& fileName) {
+    cache[fileName] = bytes;
+  };
+  const std::string file = Utils::GetInitialFileFullName("sounds");
+  const auto download = BaseDownloader::DownloadAsync({Launched().manifest->GetAssetBundleInfo("sounds"), "", file});
+  ASSERT_TRUE(test::RunWhileWaiting(download->WhenDone().isOver));
+  EXPECT_TRUE(cache["sounds"] == RequireFile(file));
+  EXPECT_EQ(AssetBundle::AllLoaded().size(), 1u);
+}
+
+TEST_F(AssetBundles, AListReportsItsSummedProgressAndStopsAtAFailure) {
+  BundleRecords records = Launched().manifest->assetBundleInfos;
+  // Under another name than their files' they are not found on disk, and so are fetched.
+  for (const BundleRecord& record : records) record->assetBundleName += "2";
+  fs::remove(Utils::GetFileFullName(records[1]->fileName));
+  float progress = 0;
+  bool rejected = false;
+  Launched().Start(AssetBundleDownloadHelper::PreloadGivenAssetBundlesCoroutine(
+      records, [&](float done) { progress = done; }, [](auto) { ADD_FAILURE(); }, [&](auto) { rejected = true; },
+      false));
+  ASSERT_TRUE(test::RunWhileWaiting([&] { return rejected; }));
+  EXPECT_FLOAT_EQ(progress, 1.f / 3);
+  EXPECT_EQ(AssetBundle::AllLoaded().size(), 1u);
 }
 
 TEST_F(AssetBundles, APromiseIsKeptAfterARetryAndBrokenAfterARefusal) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "assets/asset_bundle_download_helper.h"
 #include "assets/download/base_downloader.h"
+#include "assets/utils.h"
 #include "engine/core/files.h"
+#include "engine/io/folders.h"
+#include "engine/scene/component.h"
+#include "host/crypt/crypt_utils.h"
 #include "host/settings/setting_reader.h"
 #include "support/file_server.h"
 #include "support/frames.h"
@@ -70,6 +75,30 @@ TEST_F(BundleDownload, AMissingOrChangedFileFails) {
   SettingReader::Required().ResLoadFrom = Source::LocalStreamingAssets;
   EXPECT_EQ(Fetch("missing"), "Not found:404    " + server.Url("/missing"));
   EXPECT_THAT(Fetch("junk"), HasSubstr("not the expected bundle"));
+}
+
+TEST_F(BundleDownload, AFileThatChangedBetweenTwoAttemptsIsNeverSpliced) {
+  for (const size_t newSize : {50'000, 500}) {
+    record->size = 0;
+    WriteFile(folder / "a", std::string(1000, 'o'));
+    server.Replace(std::string(newSize, 'n'));
+    record->crc = CryptUtils::CRC32(server.Content());
+    EXPECT_THAT(Fetch(), HasSubstr(newSize > 1000 ? "CRC" : "416"));
+    EXPECT_EQ(Fetch(), "");
+    EXPECT_TRUE(HasTheServersFile());
+  }
+}
+
+TEST_F(BundleDownload, ADownloadOutlivesTheRoutineThatAskedForIt) {
+  Folders::SetData(folder.Path());
+  record->assetBundleName = "a";
+  const auto heard = [](auto) { ADD_FAILURE() << "a cancelled routine was called back"; };
+  Object& asker = Object::Create("Asker");
+  asker.Add<Component>().Start(
+      AssetBundleDownloadHelper::PreloadAssetBundleCoroutine(record, server.Url("/a"), heard, heard, heard));
+  asker.DestroyNow();
+  EXPECT_EQ(Fetch(), "");
+  EXPECT_EQ(ReadFile(Utils::GetFileFullName("a")), server.Content());
 }
 
 TEST_F(BundleDownload, FourRunAtOnceAndEveryRequestHearsOnce) {

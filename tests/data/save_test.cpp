@@ -9,6 +9,7 @@
 #include "data/tables/furniture_template.h"
 #include "engine/io/preferences.h"
 #include "framework/msg_handle.h"
+#include "support/deep_json.h"
 #include "support/frames.h"
 
 namespace nayvo {
@@ -146,6 +147,11 @@ TEST(FurnitureData, KeysThatNameNoPieceAreLeftOut) {
   Preferences::SetString("Furniture_Data", R"({"useData":["1:2","1x",7],"getData":["99:1","9:1"]})");
   EXPECT_THAT(FurnitureData::Single().useData, ElementsAre("1:2"));
   EXPECT_THAT(FurnitureData::Single().getData, ElementsAre("9:1"));
+}
+
+TEST(FurnitureData, ADocumentThatIsNestedWithoutEndIsReplaced) {
+  Preferences::SetString("Furniture_Data", test::DeepJson());
+  EXPECT_FALSE(FurnitureData::Single().useData.empty());
 }
 
 class DamagedFurniture : public testing::TestWithParam<std::string> {};

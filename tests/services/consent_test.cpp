@@ -6,7 +6,9 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "framework/ui/ui_handle.h"
+#include "game/hub/api.h"
 #include "host/bridge/qz_native.h"
+#include "services/ads/cross_promo_view.h"
 #include "services/consent/gdpr.h"
 #include "services/consent/gdpr_init.h"
 #include "services/consent/top_gdpr_tips.h"
@@ -96,6 +98,24 @@ TEST_F(Consent, ARefusalIsConfirmedRemindedOfAndCanBeTakenBack) {
   EXPECT_THAT(Pushed(), ElementsAre("0", "0", "1"));
   TopGdprTips::Create();
   EXPECT_FALSE(TopGdprTips::Inst || TopGdprTips::ButtonShow);
+}
+
+struct Promotion : CrossPromoView::CrossPromoInterface {
+  bool IsReady() override { return true; }
+  void Show(float, float, float, float, float) override { shows = true; }
+  void Hide() override { shows = false; }
+  static inline bool shows = false;
+};
+
+TEST_F(Consent, LeavingTheSceneLetsTheCrossPromotionPlayAgain) {
+  Launch("10");
+  CrossPromoView::Instance->CrossPromoImpl = std::make_unique<Promotion>();
+  EXPECT_EQ(Tap("Accept"), "HomeScene");
+  const Component& window = *CrossPromoView::Instance;
+  API::CrossPause(window);
+  EXPECT_FALSE(Promotion::shows);
+  API::CrossPlay(window);
+  EXPECT_TRUE(Promotion::shows) << "the consent scene still holds it";
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(Dormant, ACrashRecordIsSignedAndWarningsAreNotSent) {
   EXPECT_EQ(post.path, "/v2/app_log");
   EXPECT_EQ(post.get_header_value("sign"), test::Md5Sum(post.body + Settings::Text("crashLog.signText")));
   EXPECT_THAT(post.body, HasSubstr(R"("version":"1.0.0","confVersion":"1000","logType":"crash")"));
+  EXPECT_THAT(post.body, testing::ContainsRegex(R"("logContent":"[^"/]*nayvo_tests\([^"/]*")"));
   EXPECT_THAT(post.body, HasSubstr(R"("localTime":"2023-11-14 17:13:20","localTimeZone":"GMT-05:00)" +
                                    std::string(21, ' ') + R"(","v1":"4","v2":"it \"broke\"","v3":"")"));
 }
@@ -145,8 +146,8 @@ TEST_F(Dormant, TheLinkCheckNamesWhatEitherSideLacks) {
   Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   test::Make(R"({"GDPRCheak": {}})");
   Settle();
-  EXPECT_THAT(lines, ElementsAre(HasSubstr("缺少链接:https://theirs"), HasSubstr("未删除链接:https://ours"),
-                                 HasSubstr("完毕")));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("SUCCESS"), HasSubstr("缺少链接:https://theirs"),
+                                 HasSubstr("未删除链接:https://ours"), HasSubstr("完毕")));
 }
 
 TEST_F(Dormant, AnIdentityIsKeptNowhereAndDeletingTheAccountEndsTheGame) {

@@ -7,13 +7,17 @@
 #include "data/save/user_data.h"
 #include "desktop/desktop_shell.h"
 #include "engine/app/frame_loop.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/io/device.h"
+#include "engine/io/folders.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
+#include "engine/resources/resources.h"
 #include "engine/time/clock.h"
+#include "services/remoteconfig/remote_config.h"
 #include "services/tracking/dq.h"
 #include "services/tracking/quillmoor_helper.h"
 #include "support/frames.h"
@@ -235,6 +239,15 @@ TEST_F(Tracking, ALevelsReportsCountItsPlaysAndLeaveOutTimeAway) {
   EXPECT_EQ(Preferences::GetString("DQ_LevelCnt1005"), "3");
   EXPECT_EQ(Preferences::GetString("DQ_LevelPass1005"), "2");
   EXPECT_EQ(UserData::Single().successLevelId(), 1003);
+}
+
+TEST(RemoteConfig, ABrokenDefaultsFileHoldsNoValue) {
+  const test::TemporaryFolder folder;
+  Resources::SetFolder(folder.Path());
+  WriteFile(Folders::StreamingAssets() + "/" + RemoteConfig::localConfigFile, "<plist><array><dict><key>ConfigId");
+  EXPECT_FALSE(RemoteConfig::GetRemoteConfigValue("confversion"));
+  Preferences::SetString("rmtcfg_confversion", "1083");
+  EXPECT_EQ(RemoteConfig::GetRemoteConfigIntValue("confversion"), 1083);
 }
 
 struct VersionCase {

@@ -45,6 +45,7 @@ class FileServer {
     const size_t from = ranges.empty() || ignoresRanges ? 0 : ranges[0].first;
     const bool unchanged = alwaysSaysUnchanged || request.get_header_value("If-Modified-Since") == modified_;
     response.status = request.path == "/missing" ? 404 : unchanged ? 304 : from > 0 ? 206 : 200;
+    if (from > content_.size()) response.status = 416;
     if (response.status >= 300) return;
     response.set_header("Last-Modified", modified_);
     if (from > 0) response.set_header("Content-Range", "bytes " + std::to_string(from) + "-/*");

@@ -44,6 +44,11 @@ TEST_F(Archives, ZipsAgreeWithTheStandardTools) {
   std::string damaged = RequireFile("theirs.zip");
   damaged[damaged.size() / 2] ^= 1;
   EXPECT_ANY_THROW(ZipArchive::Read(damaged));
+  for (const char highByte : {'\0', '\x3F'}) {
+    std::string lying = ZipArchive::Write({{"a", text}}, 0);
+    lying.replace(lying.rfind("PK\1\2") + 24, 4, {1, 0, 0, highByte});  // The entry's stated size.
+    EXPECT_THAT(test::ErrorOf([&] { ZipArchive::Read(lying); }), testing::HasSubstr("damaged"));
+  }
 }
 
 TEST_F(Archives, AZipThatClimbsOutWritesNothing) {
@@ -80,6 +85,10 @@ TEST_F(Archives, AFileIsNeverCodedOntoItself) {
   ASSERT_TRUE(Compress::CompressFile("tree/x.txt", "packed"));
   EXPECT_FALSE(Compress::DecompressFile("packed")) << "without the extension the default name is its own";
   EXPECT_TRUE(OutputOf("xz --format=lzma -dc packed") == text);
+
+  std::filesystem::rename("packed", "whole.partial");
+  EXPECT_TRUE(Compress::DecompressFile("whole.partial", "whole")) << "the output grows under another name";
+  EXPECT_TRUE(ReadFile("whole") == text && ReadFile("whole.partial"));
 }
 
 TEST_F(Archives, MovingATreeReplacesOnlyThePrefixAndNeverEatsItself) {
@@ -100,6 +109,7 @@ TEST_F(Archives, ObjectsComeBackAndBadFilesGiveTheDefault) {
   EXPECT_EQ(SimpleJsonReader::ReadFromFile<Scores>("a/b/c.json"), scores);
   EXPECT_EQ(SimpleBinarySerializer::ReadFromFileByte<Scores>("c.bin", true), scores);
   EXPECT_EQ(SimpleBinarySerializer::ReadFromFileByte<int>("c.bin", true), 0);
+  EXPECT_EQ(SimpleBinarySerializer::FromBytes<int>(std::string(200'000, '\x91'), true), 0) << "lists in lists";
   Scores kept = scores;
   for (const char* bad : {"missing", "c.bin"}) EXPECT_FALSE(SimpleJsonReader::ReadFromFile(kept, bad));
   EXPECT_EQ(kept, scores);

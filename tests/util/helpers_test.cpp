@@ -79,6 +79,17 @@ TEST(Extensions, TexturesAreTrimmedCroppedAndScaledFromTheBottomUp) {
   EXPECT_EQ(small->Pixels().At(45, 5), kWhite);
 }
 
+TEST(Extensions, DistinctByIsLazyAndStartsAfreshEachTime) {
+  std::vector<std::string> words = {"a1", "a2"};
+  auto distinct = Extensions::DistinctBy(words, [](const std::string& word) { return word[0]; });
+  words.push_back("b1");
+  std::string seen;
+  for (int walk = 0; walk < 2; ++walk) {
+    for (const std::string& word : distinct) seen += word;
+  }
+  EXPECT_EQ(seen, "a1b1a1b1");
+}
+
 TEST(Extensions, AClickIsDroppedWhenAnotherPressBeginsDuringItsSpring) {
   Object& control = test::Make(R"({"Rect": {"size": 200}})", &test::MakeCanvas());
   int clicks = 0;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "support/file_server.h"
 #include "support/frames.h"
 #include "util/web/web_request_download.h"
+#include "util/web/web_request_extensions.h"
 
 namespace nayvo {
 namespace {
@@ -94,6 +96,28 @@ TEST_F(ResumableDownload, AnAbortedAttemptDoesNotTouchTheNext) {
   EXPECT_EQ(End(), Code::None);
   EXPECT_LE(errors, 3);
   EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, ATimeThatTheTrailerCannotHoldIsCut) {
+  {
+    ContentDownload attempt(target, 0);
+    attempt.Write("kept");
+    attempt.answeredModified = INT64_MAX / 1000;
+  }
+  EXPECT_EQ(RequireFile(temporary), "kept00000000000009223372036850000000");
+}
+
+TEST_F(ResumableDownload, AFailureReachesTheLogOnTheMainThread) {
+  std::vector<std::string> lines;
+  Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+  Fetch("missing");
+  test::RunFrames();
+  EXPECT_THAT(lines, testing::Contains(server.Url("/missing") + "\n==>ERROR_CODE:NotFound"));
+}
+
+TEST_F(ResumableDownload, AnErrorStatusIsAnAnswerAndSilenceIsNot) {
+  EXPECT_EQ(WebRequestExtensions::BetterGetResponse({.url = server.Url("/missing")}).status, 404);
+  EXPECT_THROW(WebRequestExtensions::BetterGetResponse({.url = "http://127.0.0.1:1"}), Error);
 }
 
 }  // namespace

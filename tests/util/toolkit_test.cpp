@@ -30,6 +30,18 @@ TEST(BetterList, EditsLikeAListAndForgivesBadIndices) {
   EXPECT_THAT(list.ToArray(), ElementsAre("a", "d", "bb"));
 }
 
+TEST(BetterList, MayGrowWhileItIsWalkedAndSortsAStragglerToTheFront) {
+  BetterList<int> list;
+  list.Add(1);
+  for (const int item : list) {
+    if (item < 40) list.Add(item + 1);
+  }
+  list.Add(0);
+  list.Sort(std::minus());
+  ASSERT_EQ(list.size, 41);
+  EXPECT_TRUE(std::ranges::is_sorted(list.ToArray()));
+}
+
 TEST(BetterList, ArraysGoRoundThroughThePoolAndOddOnesAgeOut) {
   BetterList<int> first, second;
   first.Reserve(100);

@@ -51,6 +51,8 @@ void BaseDownloader::UpdateAll() {
     if (!downloader->isDone()) continue;
     if (downloader->status == RequestStatus::Failed) {
       Logger::LogError("Unable to download {} with error {}", downloader->info.url, downloader->error);
+    } else {
+      Logger::Log("Success to download {}", downloader->info.url);
     }
     std::erase(Progressing, downloader);
     downloader->Complete();

@@ -5,7 +5,7 @@
 
 #include "data/save/user_data.h"
 #include "data/tables/furniture_template.h"
-#include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/io/preferences.h"
 #include "engine/time/random.h"
 
@@ -40,7 +40,7 @@ FurnitureData& FurnitureData::Single() {
 FurnitureData FurnitureData::Load() {
   const std::string text = Preferences::GetString(kDocumentKey);
   if (text.empty()) return New();
-  const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json document = IsJsonTooDeep(text) ? Json() : Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!HasList(document, "useData") || !HasList(document, "getData")) {
     Preferences::SetString(kDamagedKey, text);
     return New();

@@ -14,9 +14,11 @@ class FurnitureData {
   /// The pieces obtained but not yet placed, in the order obtained.
   std::vector<std::string> getData;
 
-  /// The document, loaded on first use. One that cannot be read is kept under "Furniture_Data_Damaged" and a new one is
-  /// made; keys that name no piece are left out.
+  /// The document, loaded on first use.
   static FurnitureData& Single();
+  /// Reads the stored document. One that cannot be read is kept under "Furniture_Data_Damaged" and a new one is made;
+  /// keys that name no piece are left out.
+  static FurnitureData Load();
   /// Makes and stores a document with the starting pieces placed and the first three offers obtained.
   static FurnitureData New();
 
@@ -43,7 +45,6 @@ class FurnitureData {
  private:
   friend class UserData;
 
-  static FurnitureData Load();
   std::string PlacedIn(int group) const;
   int PlacedLevel(int group) const;
   void Store() const;

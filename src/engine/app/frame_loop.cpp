@@ -2,6 +2,7 @@
 
 #include "engine/app/input.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/thread_log.h"
 #include "engine/io/call_bridge.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
@@ -40,6 +41,7 @@ void FrameLoop::Step() {
   SceneLoader::Step();
   CallBridge::DeliverMessages();
   Http::Step();
+  ThreadLog::Flush();
 
   Input::Step();
   PointerRouter::Step();

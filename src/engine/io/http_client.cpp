@@ -10,6 +10,8 @@ namespace {
 
 /// A server that answers without end is cut off here instead of filling the memory.
 constexpr size_t kLargestBody = 128 << 20;
+/// Whatever a server announces, a caller can add it to the bytes that it has.
+constexpr curl_off_t kLongestLength = INT64_MAX / 2;
 constexpr long kMostRedirects = 5;
 /// To one server. Further requests wait their turn.
 constexpr long kMostConnections = 32;
@@ -21,7 +23,7 @@ HttpHead HeadOf(CURL* easy) {
   curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   HttpHead head;
   head.status = static_cast<int>(status);
-  if (length >= 0) head.contentLength = length;
+  if (length >= 0) head.contentLength = std::min(length, kLongestLength);
 
   curl_header* header = nullptr;
   const auto has = [&](const char* name) {

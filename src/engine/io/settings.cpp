@@ -3,14 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/text.h"
 #include "engine/resources/resources.h"
 
 namespace nayvo {
 namespace {
 
-/// No setting lies deeper, and copying a far deeper value would overflow the stack.
-constexpr int kDeepestNesting = 16;
+/// Counts and seconds stay well within their types.
+constexpr double kLargestNumber = 1e9;
 
 const Json& Packaged() {
   static const Json packaged = [] {
@@ -32,25 +33,11 @@ const Json& At(std::string_view path) {
   return Current().at(pointer);
 }
 
-/// Names only the place of a fault: the text around it may be a key.
-Json Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw Error("it is nested too deeply");
-    return true;
-  };
-  try {
-    return Json::parse(text, limitDepth, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& error) {
-    throw Error("it is not valid JSON near byte {}", error.byte);
-  } catch (const Json::exception&) {
-    throw Error("it holds a number that is out of range");
-  }
-}
-
 void CheckKind(const Json& model, const Json& value, const std::string& name) {
   if (std::string_view(model.type_name()) != value.type_name()) {
     throw Error("{} must be of the kind {}, not {}", name, model.type_name(), value.type_name());
   }
+  if (value.is_number() && std::abs(value.get<double>()) > kLargestNumber) throw Error("{} is out of range", name);
   if (!model.is_array() || model.empty()) return;
   for (const Json& item : value) CheckKind(model[0], item, "each entry of " + name);
 }
@@ -89,7 +76,7 @@ std::string Settings::Address(std::string_view hostPath, std::string_view urlPat
 }
 
 void Settings::Overlay(std::string_view json) {
-  const Json overlay = Parse(json);
+  const Json overlay = ParseOutsideJson(json);
   CheckKind(Packaged(), overlay, "the whole");
   Json merged = Current();
   Merge(Packaged(), overlay, merged, "");

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <array>
 #include <memory>
 
 #include "engine/core/error.h"
@@ -31,13 +32,14 @@ ZipArchive::Entry ReadEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t& ro
   if (!file || zip_stat_index(archive, index, 0, &stat) != 0) throw Error("zip archive: {}", zip_strerror(archive));
   if (stat.size > room) throw Error("the zip archive is too large");
   room -= stat.size;
-  // Asking for one byte more makes the library reach the end, where it checks the CRC.
-  std::string bytes(stat.size + 1, '\0');
-  const zip_int64_t count = zip_fread(file.get(), bytes.data(), bytes.size());
-  if (count != static_cast<zip_int64_t>(stat.size) || zip_fread(file.get(), bytes.data(), 1) != 0) {
-    throw Error("the zip entry {} is damaged", stat.name);
+  // The stated size may be a lie, so room is made only for what arrives. At the end the library checks the CRC.
+  std::string bytes;
+  std::array<char, BUFSIZ> piece;
+  zip_int64_t count = 0;
+  while (bytes.size() <= stat.size && (count = zip_fread(file.get(), piece.data(), piece.size())) > 0) {
+    bytes.append(piece.data(), count);
   }
-  bytes.pop_back();
+  if (count < 0 || bytes.size() != stat.size) throw Error("the zip entry {} is damaged", stat.name);
   return {stat.name, std::move(bytes)};
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/logged_attempt.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/text.h"
 #include "engine/io/zip_archive.h"
 
@@ -29,6 +30,7 @@ std::vector<ResourceFile> Unpack(std::string_view bytes, std::uint32_t crc) {
     if (name.ends_with('/')) continue;
     PathInside(Resources::Folder(), name);
     const std::string extension = std::filesystem::path(name).extension();
+    if (ToLower(extension) == ".json" && IsJsonTooDeep(content)) throw Error("{} is nested too deeply", name);
     files.push_back({name.substr(0, name.size() - extension.size()), ToLower(extension), std::move(content)});
   }
   return files;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/outside_json.h"
+
 namespace nayvo {
 namespace {
 
@@ -61,8 +63,8 @@ int Fields::IndexIn(std::initializer_list<std::string_view> names) const {
 }
 
 void Fields::Into(bool& value) const { json_->get_to(value); }
-void Fields::Into(int& value) const { json_->get_to(value); }
-void Fields::Into(uint32_t& value) const { json_->get_to(value); }
+void Fields::Into(int& value) const { value = static_cast<int>(WholeNumberOf(*json_)); }
+void Fields::Into(uint32_t& value) const { value = static_cast<uint32_t>(WholeNumberOf(*json_)); }
 void Fields::Into(float& value) const { json_->get_to(value); }
 void Fields::Into(std::string& value) const { json_->get_to(value); }
 void Fields::Into(Vec2& value) const { value = ReadVector<Vec2>(*json_); }

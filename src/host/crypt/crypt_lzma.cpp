@@ -55,7 +55,8 @@ void Pump(lzma_stream& stream, const std::string& inFile, std::ostream& output) 
 
 /// The output grows beside its final place and takes it only once it is whole.
 void CodeFile(lzma_stream& stream, std::string_view header, const std::string& inFile, const std::string& outFile) {
-  const std::string partial = outFile + ".partial";
+  std::string partial = outFile + ".partial";
+  while (fs::exists(partial)) partial += '~';  // That name may be taken, even by the input.
   try {
     std::ofstream output(partial, std::ios::binary);
     output << header;

@@ -20,7 +20,7 @@ void AdjustEventHelper::OnCreated() {
 }
 
 Routine AdjustEventHelper::StartClient() {
-  co_await WaitForAdMediation();
+  co_await WaitForAdMediation("attribution");
   client_ = CallBridge::GetShell().NewObject(kClientClass);
   client_->Call("addSessionCallbackParameter", {"brume_uid", QzNative::Instance().GetDeviceUID()});
   if (!AppToken.empty()) {

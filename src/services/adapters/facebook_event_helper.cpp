@@ -25,12 +25,13 @@ void FacebookEventHelper::OnCreated() {
 }
 
 Routine FacebookEventHelper::StartClient() {
-  co_await WaitForAdMediation();
+  co_await WaitForAdMediation("social network's");
   if (!IsClientReady()) client_->Call("initialize", {GetObject().name, "InitCallback"});
 }
 
 void FacebookEventHelper::InitCallback() {
   if (!IsClientReady()) return Log::Info("The social network's client failed to initialise");
+  Log::Info("The social network's client is initialised");
   client_->Call("activateApp");
 }
 

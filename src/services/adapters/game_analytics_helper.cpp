@@ -44,7 +44,10 @@ Routine GameAnalyticsHelper::RunClient(std::string AppKey, std::string AppSecret
 void GameAnalyticsHelper::TrackLevelEvent(LevelEventAction userAction, int level, int score) {
   if (!Instance) return Log::Error("GameAnaltyics Not Initialized When Track Level Event.");
   Instance->LevelEventQueue.push_back({userAction, level, score});
-  if (Instance->IsNativeSDKInitiaized()) Instance->Flush();
+  if (!Instance->IsNativeSDKInitiaized())
+    return Log::Info("GameAnalytics Native SDK is Not Initialized. Cache Level Event.");
+  Log::Info("GameAnalytics Track Level Event.");
+  Instance->Flush();
 }
 
 void GameAnalyticsHelper::Flush() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "services/ads/ads_manager.h"
 #include "services/tracking/quillmoor_helper.h"
 
 namespace nayvo {
+
+inline void LogAd(std::string_view text) { Log::Info("<color=red>{}</color>", text); }
 
 /// Sends the tracking event for one step of an ad.
 template <class Origin>

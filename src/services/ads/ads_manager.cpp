@@ -62,10 +62,20 @@ bool AreInterstitialsOff() {
 }
 
 Reason WhyNoInterstitial() {
-  if (!Device::IsOnline()) return Reason::NetworkNotReachable;
+  const auto refuse = [](Reason reason, const char* words) {
+    LogAd(fmt::format("插屏广告播放失败—{}", words));
+    return reason;
+  };
+  if (!Device::IsOnline()) return refuse(Reason::NetworkNotReachable, "网络未连接");
   const bool coolingDown = Clock::Wall() - LastInterstitialTime <= AdsManager::InterstitialGapTime;
-  if (Gdpr::ChartBoostHasCD() && coolingDown) return Reason::Cooldown;
-  return QzNative::Instance().IsInterstitialReady() ? Reason::None : Reason::NotReady;
+  if (Gdpr::ChartBoostHasCD() && coolingDown) return refuse(Reason::Cooldown, "广告太频繁");
+  return QzNative::Instance().IsInterstitialReady() ? Reason::None : refuse(Reason::NotReady, "广告未缓存成功");
+}
+
+template <class Origin>
+void ReportClick(const char* words, AdsManager::EAdsType type, Origin origin) {
+  LogAd(words);
+  ReportAd(type, Click, origin);
 }
 
 }  // namespace
@@ -89,7 +99,10 @@ void AdsManager::ResetInterstitialTimer() { LastInterstitialTime = Clock::Wall()
 void AdsManager::ShowInterstitial(EInterstitialType from, Action onStart, Action onClose, Owner owner) {
   if (AreInterstitialsOff()) return;
   Pending<> close{owner, std::move(onClose)};
-  if (IsPlayingInterstitial || IsPlayingRewardedVideo) return close.Run();
+  if (IsPlayingInterstitial || IsPlayingRewardedVideo) {
+    LogAd("插屏广告播放失败-插屏广告或激励视频广告播放中");
+    return close.Run();
+  }
   InterstitialType = from;
   QuillmoorHelper::SetAdsGameState();
   if (const Reason reason = WhyNoInterstitial(); reason != Reason::None) {
@@ -99,6 +112,7 @@ void AdsManager::ShowInterstitial(EInterstitialType from, Action onStart, Action
   InterstitialStartHandle = {owner, std::move(onStart)};
   InterstitialCloseHandle = std::move(close);
   ResetInterstitialTimer();
+  LogAd("插屏广告播放成功");
   Common::ShowInterstitial();
 }
 
@@ -138,6 +152,7 @@ bool AdsManager::ShowRewardedVideo(ERewardVideoType from, Action onStart, Reward
 
 void AdsManager::OnRewardedVideoStart(const std::string&, int) {
   IsPlayingRewardedVideo = true;
+  LogAd("开始播放激励视频");
   ReportAd(rewardedVideo, Play, RewardVideoType);
   RewardedVideoStartHandle.Run();
 }
@@ -148,13 +163,14 @@ void AdsManager::OnRewardedVideoClose(const std::string& rvLockKey, int) {
   ReportAd(rewardedVideo, rewarded ? Finish : Fail, RewardVideoType, rewarded ? Reason::None : Reason::UserCancel);
   if (rewarded) UserData::Single().SetWatchReward(UserData::Single().watchReward() + 1);
   RewardedVideoCloseHandle.Run(rewarded);
+  LogAd("激励视频播放完毕");
 }
 
 void AdsManager::OnAdsClick(int action) {
-  if (action == kBannerClick) ReportAd(banner, Click, kBannerOrigin);
-  if (action == kInterstitialClick) ReportAd(interstitial, Click, InterstitialType);
-  if (action == kVideoClick) ReportAd(rewardedVideo, Click, RewardVideoType);
-  if (action == kCrossClick) ReportAd(showCross, Click, CrossType);
+  if (action == kBannerClick) ReportClick("点击Banner广告", banner, kBannerOrigin);
+  if (action == kInterstitialClick) ReportClick("点击插屏广告", interstitial, InterstitialType);
+  if (action == kVideoClick) ReportClick("点击激励视频广告", rewardedVideo, RewardVideoType);
+  if (action == kCrossClick) ReportClick("点击交叉推广", showCross, CrossType);
 }
 
 }  // namespace nayvo

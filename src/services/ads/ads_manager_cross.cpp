@@ -28,7 +28,11 @@ void AdsManager::ShowCross(ECrossType type, const RectTransform& slot, const Obj
   if (!Device::IsOnline()) return ReportAd(EAdsType::showCross, EActionType::Fail, type, Reason::NetworkNotReachable);
   CrossPromoView* holder = CrossPromoView::Instance;
   if (!holder) return;
-  if (!holder->IsReady()) return ReportAd(EAdsType::showCross, EActionType::Fail, type, Reason::NotReady);
+  if (!holder->IsReady()) {
+    ReportAd(EAdsType::showCross, EActionType::Fail, type, Reason::NotReady);
+    return LogAd("交叉推广未缓存成功");
+  }
+  LogAd("显示交叉推广");
 
   // The slot is anchored at the middle of the canvas's bottom edge.
   const Vec2 place = Vec2(0.5f, 0) + slot.AnchoredPosition() / (Screen::Size() / Canvas::ScaleFactor());
@@ -42,6 +46,7 @@ void AdsManager::ShowCross(ECrossType type, const RectTransform& slot, const Obj
 
 void AdsManager::HideCross() {
   if (!CrossPromoView::Instance) return;
+  LogAd("隐藏交叉推广");
   CrossVisible = false;
   CrossPromoView::Instance->Hide();
 }

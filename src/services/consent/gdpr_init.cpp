@@ -1,5 +1,6 @@
 #include "services/consent/gdpr_init.h"
 
+#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
@@ -44,13 +45,16 @@ void GdprInit::Probe() {
   const GDPRConsentStatus status = QzNative::Instance().GetGDPRAdsConsent();
   if (status == GDPRConsentStatus::SDK_NOT_INITIALIZED) {
     IsUpdate = ++FirstFaildNum < kMostUnansweredProbes;
+    Log::Info("--------------GDPR检测失败:{}", FirstFaildNum);
     if (!IsUpdate) Gdpr::StartGame();
     return;
   }
+  const bool refused = status == GDPRConsentStatus::NO_USER_CONSENT;
+  Log::Info("--------------GDPR检测成功:{}", refused ? "NO_USER_CONSENT" : "HAS_USER_CONSENT");
   GDPRChecked = true;
   IsUpdate = false;
   GetObject().Destroy();
-  if (status == GDPRConsentStatus::NO_USER_CONSENT) return Gdpr::ShowOnAppLaunch();
+  if (refused) return Gdpr::ShowOnAppLaunch();
   Preferences::SetInt(kCheckedKey, 1);
   Preferences::Save();
   Gdpr::StartGame();

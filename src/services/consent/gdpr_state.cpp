@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_loader.h"
@@ -25,6 +26,7 @@ std::string Gdpr::GetEmailDeviceUID() {
 }
 
 void Gdpr::ChangeToThis(int page) {
+  Log::Info("---------------:ChangeToThis");
   if (IsSceneActive()) return;
   pageNum = page;
   // The windows of the level or room that is left would otherwise play on beneath the pages.
@@ -32,6 +34,7 @@ void Gdpr::ChangeToThis(int page) {
 }
 
 void Gdpr::ShowOnAppLaunch() {
+  Log::Info("---------------:ShowOnAppLaunch");
   if (IsSceneActive()) return;
   Preferences::SetInt(kAppliesKey, 1);
   Preferences::Save();

@@ -1,6 +1,7 @@
 #include "services/dormant/exception_handler.h"
 
 #include "engine/app/frame_loop.h"
+#include "engine/core/stack_trace.h"
 #include "engine/core/text.h"
 #include "engine/io/device.h"
 #include "engine/io/http.h"
@@ -17,8 +18,10 @@ void ExceptionHandler::Init() {
 
 void ExceptionHandler::OnCreated() {
   if (!IsHandler) return;
-  // The engine's log carries no stack traces.
-  Log::written.Add(this, [this](Log::Level type, const std::string& text) { Handler(text, "", type); });
+  // An exception is logged where it was caught, so its trace leads there and not to where it was thrown.
+  Log::written.Add(this, [this](Log::Level type, const std::string& text) {
+    Handler(text, type >= Log::Level::Error ? StackTrace() : "", type);
+  });
   Scene::KeepAcrossLoads(GetObject());
 }
 

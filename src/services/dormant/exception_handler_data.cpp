@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kErrorCode = "0";
 constexpr const char* kExceptionCode = "4";
 constexpr int kLastValue = 8;
+constexpr const char* dataFmt = "{:<30}";
+constexpr const char* prefix = "GMT";
 
 std::string ConfVersion() {
   return AbTest::IsOpenABTest ? AbTest::confVersion : fmt::format("{:0<4}", ReplaceAll(Device::AppVersion(), ".", ""));
@@ -25,7 +27,7 @@ std::string ConfVersion() {
 std::string TimeZone() {
   const int offset = Clock::UtcOffset();
   const std::string span = (offset < 0 ? "-" : "") + LocalTime::Format(std::abs(offset), "%H:%M:%S");
-  return (offset < 0 ? "GMT" : "GMT+") + ReplaceAll(fmt::format("{:<30}", span), ":00:00", ":00");
+  return std::string(prefix) + (offset < 0 ? "" : "+") + ReplaceAll(fmt::format(dataFmt, span), ":00:00", ":00");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "engine/scene/scene.h"
@@ -119,6 +120,7 @@ bool FissionSystem::AwaitBinding(Withdrawal withdrawal, const std::string& id, c
 }
 
 void FissionSystem::WeChatAuthCallback(const std::string& json) {
+  Log::Info("微信端获取数据:");
   const Json answer = ParseReply(json);
   app_id = MemberText(answer, "appid");
   bind_code = MemberText(answer, "code");

@@ -21,25 +21,25 @@ constexpr int kStatusOk = 200;
 constexpr const char* kCodeOk = "0";
 constexpr const char* kCodeWrongTime = "-600";
 
-/// Neither addresses nor replies are logged: they hold login codes and the player's ids.
+/// Neither queries nor replies are logged: they hold login codes and the player's ids.
 void Fail(const FissionSystem::Failed& failed, Reason reason, const std::string& detail) {
-  Log::Info("<color=red>FissionSystem Error is {}</color>", detail);
+  Log::Info("<color=red>FissionSystem Error is{}</color>", detail);
   if (failed) failed(reason);
 }
 
 }  // namespace
 
 void FissionSystem::SendAsUser(const std::string& path, Parameters parameters, Success success, Failed failed) {
-  if (userID.empty()) return Fail(failed, Reason::NotInit, "NotInit!");
+  if (userID.empty()) return Fail(failed, Reason::NotInit, " NotInit!");
   parameters["user_id"] = userID;
   SendGet(path, std::move(parameters), std::move(success), std::move(failed));
 }
 
 void FissionSystem::SendGet(const std::string& path, Parameters parameters, Success success, Failed failed) {
-  if (!Inst) return Fail(failed, Reason::NotInit, "NotInit!");
-  if (!Device::IsOnline()) return Fail(failed, Reason::NetworkNotReachable, "NetworkNotReachable!");
+  if (!Inst) return Fail(failed, Reason::NotInit, " NotInit!");
+  if (!Device::IsOnline()) return Fail(failed, Reason::NetworkNotReachable, " NetworkNotReachable!");
   const std::string URL = Settings::Address("referral.host", path);
-  if (URL.empty()) return Fail(failed, Reason::SendError, "no host in the settings");
+  if (URL.empty()) return Fail(failed, Reason::SendError, ":no host in the settings");
   parameters.insert({
       {"device_id", QzNative::Instance().GetDeviceUID()},
       {"platform", "a"},
@@ -57,6 +57,7 @@ void FissionSystem::SendGet(const std::string& path, Parameters parameters, Succ
   }
   const std::string SIGNKEY = Settings::Text("referral.signKey");
   encoded.push_back("sign=" + ToLower(CryptUtils::Md5(SIGNKEY + Join(plain, "&"))));
+  Log::Info("{}", URL);
   Inst->Start(Get(URL + "?" + Join(encoded, "&"), std::move(success), std::move(failed)));
 }
 
@@ -64,15 +65,16 @@ Routine FissionSystem::Get(std::string address, Success success, Failed failed) 
   const HttpRequest request{.url = address, .headers = {{"Content-Type", "application/json"}}};
   HttpResponse response;
   co_await Http::Fetch(request, response);
-  if (!response.error.empty()) co_return Fail(failed, Reason::SendError, response.error);
+  if (!response.error.empty()) co_return Fail(failed, Reason::SendError, ":" + response.error);
   if (response.status != kStatusOk)
-    co_return Fail(failed, Reason::ErrorResponseCode, fmt::format("responseCode:{}", response.status));
+    co_return Fail(failed, Reason::ErrorResponseCode, fmt::format(" responseCode:{}", response.status));
 
   const Json reply = ParseReply(response.body);
   const std::string code = MemberText(reply, "code");
   if (code != kCodeOk)
     co_return Fail(failed, code == kCodeWrongTime ? Reason::ServerError_WrongTime : Reason::ServerError,
-                   "code:" + code);
+                   " code:" + code);
+  if (!reply.contains("data")) Log::Info("Success,But No Data!");
   if (success) success(reply.value("data", Json()));
 }
 

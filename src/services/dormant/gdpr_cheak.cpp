@@ -28,6 +28,7 @@ Routine GDPRCheak::Send(std::string URL) {
   co_await Http::Fetch({.url = URL}, response);
   if (!response.Succeeded()) co_return Log::Error("url : {} ------------Post error is :{}", URL, response.Failure());
 
+  Log::Info("{}", response.body);
   const Json reply = ParseReply(response.body);
   const std::string code = MemberText(reply, "code");
   const std::string message = MemberText(reply, "message");

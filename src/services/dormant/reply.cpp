@@ -2,17 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/logged_attempt.h"
+#include "engine/core/outside_json.h"
+
 namespace nayvo {
 
 Json ParseReply(const std::string& text) {
-  // Copying a far deeper value would overflow the stack.
-  constexpr int kDeepestNesting = 32;
-  bool tooDeep = false;
-  const auto watchDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    return !(tooDeep |= depth > kDeepestNesting);
-  };
-  Json reply = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
-  return reply.is_object() && !tooDeep ? reply : Json::object();
+  Json reply;
+  LoggedAttempt([&] { reply = ParseOutsideJson(text); }, /*logError=*/false);
+  return reply.is_object() ? reply : Json::object();
 }
 
 std::string MemberText(const Json& object, const char* key) {

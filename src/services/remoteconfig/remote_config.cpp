@@ -11,8 +11,14 @@ namespace nayvo {
 
 std::optional<std::string> RemoteConfig::GetRemoteConfigValue(const std::string& key) {
   ReadLocalConfigInfo();
-  if (std::string fetched = Preferences::GetString(prefPrefix + key); !fetched.empty()) return fetched;
-  if (const auto found = defaultValueDict->find(key); found != defaultValueDict->end()) return found->second;
+  if (std::string fetched = Preferences::GetString(prefPrefix + key); !fetched.empty()) {
+    Log::Info("RemoteConfig {} is {}", key, fetched);
+    return fetched;
+  }
+  if (const auto found = defaultValueDict->find(key); found != defaultValueDict->end()) {
+    Log::Info("RemoteConfig {} is {} by default", key, found->second);
+    return found->second;
+  }
   Log::Info("RemoteConfig has no value for {}", key);
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/save/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
@@ -122,7 +123,10 @@ void Dq::LoginTimeToInstall() {
   const std::string key = fmt::format("day_{}_retained", days);
   if (retention == std::end(kRetentions) || IsSendLoginLog(key)) return;
   SetSendLoginLog(key);
-  if (retention->tokenSetting) AdjustEventHelper::TrackAdjustEvent(Settings::Text(retention->tokenSetting));
+  if (!retention->tokenSetting) return;
+  AdjustEventHelper::TrackAdjustEvent(Settings::Text(retention->tokenSetting));
+  // The setting's name stands in for the token, which is never logged.
+  Log::Info("================AdjustEventHelper========================{}", retention->tokenSetting);
 }
 
 void Dq::SetInstallDate() { Preferences::SetString(kInstallDateKey, LocalTime::Format(LocalTime::Now())); }

@@ -49,6 +49,7 @@ void QuillmoorHelper::OnCreated() {
   DqBrokenNetworkLog::Init(GetObject(), Address("").empty() ? nullptr : ResendTrackDQEvent);
   if (Preferences::GetInt(kInstalledKey) == 0) ReportInstall();
   AbTest::LoginInit();
+  Log::Info("RemoteConfig Not Inited. Delay Init.");
   Start(DelayInit(kInitDelay));
 }
 
@@ -101,9 +102,10 @@ void QuillmoorHelper::TrackDomesticActiveUser() {
                   Http::Escape(native.GetDeviceUID()), Http::Escape(native.GetChannelName()),
                   Http::Escape(native.GetHalvexBIStyleDeviceType()),
                   Http::Escape(ReplaceAll(native.GetDeviceOSFullname(), "Android ", "")));
+  Log::Info("Domestic Install Request URL : {}{}", address, query);
   Http::Send(this, {.url = address + query, .headers = {{"sign", Sign(query)}}}, [](const HttpResponse& response) {
     if (response.Succeeded()) return Log::Info("DQ Get Method succeeds.");
-    Log::Info("DQ Get Method Error is {} (status {})", response.error, response.status);
+    Log::Info("DQ Get Method Error is {}", response.Failure());
   });
 }
 

@@ -73,6 +73,7 @@ class QuillmoorHelper : public Component {
   static Moment Now();
   /// Empty when the settings name no host.
   static std::string Address(const std::string& path);
+  static const char* NetworkName();
   static std::string Sign(const std::string& text);
   static bool Accepts(const EventValues& values);
   static void ResendTrackDQEvent(const std::string& records);

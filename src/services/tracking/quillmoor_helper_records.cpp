@@ -3,6 +3,7 @@
 
 #include "data/save/user_data.h"
 #include "engine/app/input.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
@@ -45,11 +46,6 @@ std::string ListRuns(const std::vector<int>& numbers) {
   return Join(runs, "|");
 }
 
-const char* NetworkName() {
-  if (QzNative::Instance().IsWifiNetworkAvailable()) return "ReachableViaLocalAreaNetwork";
-  return QzNative::Instance().IsNetworkAvailable() ? "ReachableViaCarrierDataNetwork" : "NotReachable";
-}
-
 }  // namespace
 
 std::string QuillmoorHelper::ToJson(const std::string& name, const EventValues& values) {
@@ -64,7 +60,10 @@ std::string QuillmoorHelper::ToJson(const std::string& name, const EventValues& 
   for (size_t i = 0; i < values.size(); ++i) record[fmt::format("v{}", i + 1)] = values[i].text;
   if (name == "$install") record["$props"] = DeviceProperties();
   record["level"] = QuillmoorHelperLevel(name);
-  return Dump(record);
+  const std::string text = Dump(record);
+  Log::Info("<color=#00FF00>TRACK-DQ-EVENT:</color> <color=#F020F0>{}</color>\nUID:{},{}", name,
+            QzNative::Instance().GetDeviceUID(), text);
+  return text;
 }
 
 std::string QuillmoorHelper::Envelope(const std::string& records) const {
@@ -91,6 +90,11 @@ int QuillmoorHelper::QuillmoorHelperLevel(const std::string& name) {
   const bool isSession = name == "$login" || name == "background" || name == "$session";
   const bool inLevel = !isSession && (isAd ? playAdsGameState : gamestate) == GameState::InTheGame;
   return inLevel ? UserData::Single().currTempLevel() : UserData::Single().maxUnlockLevel();
+}
+
+const char* QuillmoorHelper::NetworkName() {
+  if (QzNative::Instance().IsWifiNetworkAvailable()) return "ReachableViaLocalAreaNetwork";
+  return QzNative::Instance().IsNetworkAvailable() ? "ReachableViaCarrierDataNetwork" : "NotReachable";
 }
 
 void QuillmoorHelper::TrackADS(const std::string& eventName, int actionID, int originID, AdsFailReason failed) {

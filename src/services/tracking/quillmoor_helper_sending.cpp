@@ -18,6 +18,27 @@ constexpr size_t kMostValues = 8;
 constexpr float SEND_GAP_TIME = 2;
 /// Attempts at a post, the first one included.
 constexpr int RESEND_NUM = 2;
+constexpr int kStatusOk = 200;
+
+bool IsServerError(const HttpResponse& response) { return response.status / 100 == 5; }
+
+void LogOutcome(const std::string& envelope, const HttpResponse& response) {
+  if (!response.error.empty()) {
+    Log::Info("DQ error is :{}", response.error);
+  } else if (response.status != kStatusOk) {
+    Log::Info("DQ Server error{} is :{},{}", IsServerError(response) ? 1 : 2, response.status, response.body);
+  } else if (!response.body.empty()) {
+    Log::Info("DQ Server response error is:{}", response.body);
+  } else {
+    Log::Info("<color=#00FF00>DQ request successed:</color>{}", envelope);
+  }
+}
+
+/// `what` names the records in the log.
+void KeepOffline(const std::string& records, const std::string& what) {
+  DqBrokenNetworkLog::AddNewLog(records);
+  Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", what);
+}
 
 }  // namespace
 
@@ -39,16 +60,23 @@ bool QuillmoorHelper::Accepts(const EventValues& values) {
 
 void QuillmoorHelper::Track(const std::string& name, const EventValues& values) {
   if (!Gdpr::DQIsOpen() || !Accepts(values)) return;
-  Device::IsOnline() ? Instance->SaveJson(name, values) : DqBrokenNetworkLog::AddNewLog(ToJson(name, values));
+  Device::IsOnline() ? Instance->SaveJson(name, values) : KeepOffline(ToJson(name, values), name);
 }
 
 void QuillmoorHelper::TrackJust(const std::string& name, const EventValues& values) {
   if (!Gdpr::DQIsOpen()) return;
-  if (!inited) return list.push_back({name, values});
-  if (Accepts(values)) Instance->DoSend(ToJson(name, values), false);
+  if (!inited) {
+    Log::Info("RemoteConfig - Event Before Initialization. Return.");
+    return list.push_back({name, values});
+  }
+  if (!Accepts(values)) return;
+  Device::IsOnline() ? Instance->DoSend(ToJson(name, values), false) : KeepOffline(ToJson(name, values), name);
 }
 
-void QuillmoorHelper::ResendTrackDQEvent(const std::string& records) { Instance->DoSend(records, false); }
+void QuillmoorHelper::ResendTrackDQEvent(const std::string& records) {
+  Log::Info("<color=#00FF00>RESEND-TRACK-DQ-EVENT:</color>\n{}", records);
+  Instance->DoSend(records, false);
+}
 
 void QuillmoorHelper::SaveJson(const std::string& name, const EventValues& values) {
   std::string& batch = IsSending ? WAIT_JSON : SEND_JSON;
@@ -79,28 +107,26 @@ void QuillmoorHelper::DoSend(const std::string& records, bool batch) {
 }
 
 void QuillmoorHelper::Post(const Posting& posting) {
+  Log::Info("POST网络状态:{}", NetworkName());
   if (!Device::IsOnline()) {
-    DqBrokenNetworkLog::AddNewLog(posting.records);
+    KeepOffline(posting.records, posting.envelope);
     if (posting.batch) ResetSend();
     return;
   }
+  Log::Info("{}", posting.envelope);
+  const float TIME_OUT = Settings::Number("tracking.timeoutSeconds");
   HttpRequest request{
       .url = Address(kTrackPath + Http::Escape(AppID)),
       .body = posting.envelope,
       .headers = {{"Content-Type", "application/json"}, {"sign", Sign(posting.envelope)}},
-      .timeout = Settings::Number("tracking.timeoutSeconds"),
+      .timeout = TIME_OUT,
   };
   Http::Send(this, std::move(request), [this, posting](const HttpResponse& response) { OnPosted(posting, response); });
 }
 
 void QuillmoorHelper::OnPosted(const Posting& posting, const HttpResponse& response) {
-  const bool answered = response.error.empty();
-  if (!answered) {
-    Log::Info("DQ error is :{}", response.error);
-  } else if (response.status != 200 || !response.body.empty()) {
-    Log::Info("DQ Server response error is:{},{}", response.status, response.body);
-  }
-  const bool mayPass = answered ? response.status / 100 == 5 : response.error == HttpResponse::kTimeout;
+  LogOutcome(posting.envelope, response);
+  const bool mayPass = response.error.empty() ? IsServerError(response) : response.error == HttpResponse::kTimeout;
   if (mayPass) return CheckResend(posting);
   if (posting.batch) ResetSend();
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/zip_archive.h"
 #include "engine/time/clock.h"
@@ -23,6 +24,20 @@ void CreateZipFiles(const std::string& path, const std::string& rootPath, std::v
   }
 }
 
+void Unzip(const std::string& srcDirPath, const std::string& destDirPath) {
+  std::vector<ZipArchive::Entry> entries = ZipArchive::Read(RequireFile(srcDirPath));
+  std::erase_if(entries, [](const ZipArchive::Entry& entry) { return entry.name == "./"; });
+  for (ZipArchive::Entry& entry : entries) entry.name = PathInside(destDirPath, entry.name);
+  fs::create_directories(destDirPath);
+  for (const auto& [path, bytes] : entries) {
+    if (path.ends_with('/')) {
+      fs::create_directories(path);
+    } else {
+      WriteFile(path, bytes);
+    }
+  }
+}
+
 }  // namespace
 
 void ZipHelper::CreateZip(const std::string& sourceFilePath, const std::string& destinationZipFilePath) {
@@ -38,16 +53,11 @@ void ZipHelper::CreateZip(const std::vector<std::string>& files, const std::stri
 }
 
 void ZipHelper::UnzipFile(const std::string& srcDirPath, const std::string& destDirPath) {
-  std::vector<ZipArchive::Entry> entries = ZipArchive::Read(RequireFile(srcDirPath));
-  std::erase_if(entries, [](const ZipArchive::Entry& entry) { return entry.name == "./"; });
-  for (ZipArchive::Entry& entry : entries) entry.name = PathInside(destDirPath, entry.name);
-  fs::create_directories(destDirPath);
-  for (const auto& [path, bytes] : entries) {
-    if (path.ends_with('/')) {
-      fs::create_directories(path);
-    } else {
-      WriteFile(path, bytes);
-    }
+  try {
+    Unzip(srcDirPath, destDirPath);
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    throw;
   }
 }
 

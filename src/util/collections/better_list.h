@@ -21,8 +21,19 @@ class BetterList {
 
   decltype(auto) operator[](int i) { return buffer.at(i); }
   decltype(auto) operator[](int i) const { return buffer.at(i); }
-  auto begin() const { return buffer.begin(); }
-  auto end() const { return buffer.begin() + size; }
+
+  /// Walks by index and reads `size` at every step, so the list may change meanwhile.
+  struct Enumerator {
+    decltype(auto) operator*() const { return list.buffer[index]; }
+    void operator++() { ++index; }
+    bool operator==(std::default_sentinel_t) const { return index >= list.size; }
+
+    const BetterList& list;
+    int index = 0;
+  };
+  Enumerator GetEnumerator() const { return {*this}; }
+  Enumerator begin() const { return GetEnumerator(); }
+  std::default_sentinel_t end() const { return {}; }
 
   void Reserve(int capacity) {
     if (buffer.empty() || Capacity() < capacity) ResizeBuffer(true, capacity);
@@ -67,8 +78,8 @@ class BetterList {
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 
   int IndexOf(const T& item) const {
-    const auto found = std::find(begin(), end(), item);
-    return found == end() ? -1 : static_cast<int>(found - begin());
+    const auto found = std::find(buffer.begin(), buffer.begin() + size, item) - buffer.begin();
+    return found == size ? -1 : static_cast<int>(found);
   }
 
   bool Remove(const T& item) {
@@ -97,9 +108,19 @@ class BetterList {
     return buffer;
   }
 
-  /// Equal items keep their order.
+  /// An exchange sort: it allocates nothing, and equal items keep their order.
   void Sort(const CompareFunc& comparer) {
-    std::stable_sort(buffer.begin(), buffer.begin() + size, [&](const T& a, const T& b) { return comparer(b, a) > 0; });
+    bool changed = true;
+    for (int start = 0; changed;) {
+      changed = false;
+      for (int j = start; j < size - 1; ++j) {
+        if (comparer(buffer[j], buffer[j + 1]) > 0) {
+          std::iter_swap(buffer.begin() + j, buffer.begin() + j + 1);
+          // The item that moved down first may have further to go.
+          if (!std::exchange(changed, true)) start = std::max(j - 1, 0);
+        }
+      }
+    }
   }
 
   void Trim() {

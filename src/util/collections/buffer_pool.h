@@ -40,12 +40,17 @@ class BufferPool {
     std::list<Buffer> bufferPool{};
   };
 
+  struct PoolNodeCompare {
+    bool operator()(const BufferPoolNode& node, int length) const { return node.bufferLength < length; }
+  };
+
+  static BufferPoolNode CreateNewNode(int bufferLen) { return {.bufferLength = bufferLen}; }
   static bool IsPowerOfTwo(int n) { return (n & (n - 1)) == 0; }
 
   /// The index of the first node of at least that length.
   static int Search(int length) {
-    return std::ranges::lower_bound(_bufferMap.buffer, length, {}, &BufferPoolNode::bufferLength) -
-           _bufferMap.buffer.begin();
+    const auto& nodes = _bufferMap.buffer;
+    return std::lower_bound(nodes.begin(), nodes.end(), length, PoolNodeCompare()) - nodes.begin();
   }
 
   static BufferPoolNode& GetCachedBufferPoolNode(int minLength, int desiredLength, bool bStrictLength) {
@@ -56,7 +61,7 @@ class BufferPool {
     if (index == _bufferMap.Count()) {
       index = Search(desiredLength);
       if (index == _bufferMap.Count() || nodes[index].bufferLength != desiredLength) {
-        _bufferMap.Insert(index, {.bufferLength = desiredLength});
+        _bufferMap.Insert(index, CreateNewNode(desiredLength));
       }
     }
     nodes[index].lastUsedFrame = Clock::Frame();

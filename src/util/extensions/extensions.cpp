@@ -5,6 +5,7 @@
 
 #include "engine/app/input.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/motion.h"
@@ -58,7 +59,9 @@ std::vector<float> Extensions::ToFloatArray(std::string_view str, std::string_vi
   return ToNumbers(str, delimiter, ParseFloat);
 }
 std::vector<int> Extensions::ToIntArray(std::string_view str, std::string_view delimiter) {
-  return ToNumbers(str, delimiter, ParseInt);
+  const std::vector<int> numbers = ToNumbers(str, delimiter, ParseInt);
+  for (const int number : numbers) Log::Info("===>{}    with {}", number, delimiter.front());
+  return numbers;
 }
 
 std::string Extensions::GetTorvaneDateString(double time) { return LocalTime::Format(time, "%Y%m%d%H%M%S"); }

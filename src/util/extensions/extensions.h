@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/time/random.h"
 #include "engine/ui/pointer/pointer_handler.h"
+#include "util/collections/distinct_view.h"
 
 namespace nayvo {
 
@@ -125,15 +125,10 @@ class Extensions {
     return {array.begin() + offset, array.begin() + offset + length};
   }
 
-  /// The first item of each key, in order.
+  /// A lazy sequence of the first item of each key.
   template <class List, class KeySelector>
-  static auto DistinctBy(const List& source, KeySelector keySelector) {
-    std::unordered_set<std::decay_t<decltype(keySelector(*std::begin(source)))>> seen;
-    std::vector<std::decay_t<decltype(*std::begin(source))>> distinct;
-    for (const auto& item : source) {
-      if (seen.insert(keySelector(item)).second) distinct.push_back(item);
-    }
-    return distinct;
+  static auto DistinctBy(List&& source, KeySelector keySelector) {
+    return DistinctView(std::views::all(std::forward<List>(source)), std::move(keySelector));
   }
 };
 

@@ -4,15 +4,20 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/core/thread_log.h"
 
 namespace nayvo {
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
+/// A server may name a later time than the trailer can hold.
+constexpr std::int64_t kLastSecond = INT64_MAX / kTicksPerSecond;
 
 [[noreturn]] void ThrowLastError(const std::string& file) {
   throw std::system_error(errno, std::generic_category(), file);
@@ -25,8 +30,15 @@ int OpenFile(const std::string& path) { return open(path.c_str(), O_RDWR | O_CRE
 ContentDownload::ContentDownload(std::string path, int utcOffset)
     : fileFullName(std::move(path)), temporary_(fileFullName + TEMP_EXTENSION_NAME), utcOffset_(utcOffset) {
   std::filesystem::create_directories(std::filesystem::absolute(fileFullName).parent_path());
+  const char* how = std::filesystem::exists(temporary_) ? "read old file" : "create new file";
+  ThreadLog::Info(fmt::format("WebRequestDownload - OpenFile - {}\n{}", how, temporary_));
   fs = OpenFile(temporary_);
-  if (fs < 0 && unlink(temporary_.c_str()) == 0) fs = OpenFile(temporary_);
+  if (fs < 0) {
+    ThreadLog::Error(
+        fmt::format("WebRequestDownload - OpenFile:{}\n{}", std::generic_category().message(errno), temporary_));
+    unlink(temporary_.c_str());
+    fs = OpenFile(temporary_);
+  }
   if (fs < 0) ThrowLastError(temporary_);
   ReadTrailer();
   CutTo(lastTimeCompletedLength);
@@ -34,7 +46,8 @@ ContentDownload::ContentDownload(std::string path, int utcOffset)
 
 ContentDownload::~ContentDownload() {
   if (state != ContentStateEnum::Completed) {
-    const std::int64_t ticks = (answeredModified.value_or(0) + utcOffset_ + kSecondsBefore1970) * kTicksPerSecond;
+    const std::int64_t seconds = answeredModified.value_or(0) + utcOffset_ + kSecondsBefore1970;
+    const std::int64_t ticks = std::min(seconds, kLastSecond) * kTicksPerSecond;
     const std::string trailer = fmt::format("{:0{}}", ticks, FILE_LAST_MODIFIED_SIZE);
     const bool kept =
         answeredModified && pwrite(fs, trailer.data(), trailer.size(), length_) == FILE_LAST_MODIFIED_SIZE;

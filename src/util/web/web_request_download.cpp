@@ -1,9 +1,11 @@
 #include "util/web/web_request_download.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/thread_log.h"
 #include "engine/time/clock.h"
 
 namespace nayvo {
@@ -19,6 +21,7 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
                                UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit) {
   const Lock lock(lock_);
   Abort();
+  rootPath = root;
   localName = localFileName;
   speedLimit = limit;
   onDownloadUpdate = std::move(onUpdate);
@@ -29,10 +32,10 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   ++attempt_;
   try {
     contentFile.emplace(PathInside(root, localFileName), Clock::UtcOffset());
-  } catch (const Error&) {
-    return Fail(ErrorCodeEnum::Forbidden);
-  } catch (const std::system_error&) {
-    return Fail(ErrorCodeEnum::DownloadError);
+  } catch (const Error& error) {
+    return Fail(ErrorCodeEnum::Forbidden, error.what());
+  } catch (const std::system_error& error) {
+    return Fail(ErrorCodeEnum::DownloadError, error.what());
   }
   workers_.remove_if(
       [](const auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
@@ -65,6 +68,18 @@ float WebRequestDownload::progress() const {
   return totalSize > 0 ? static_cast<float>(contentFile->Length()) / totalSize : 0;
 }
 
+std::string WebRequestDownload::fullName() const {
+  const Lock lock(lock_);
+  return rootPath.empty() || localName.empty() ? "" : (std::filesystem::path(rootPath) / localName).string();
+}
+
+const char* WebRequestDownload::NameOf(ErrorCodeEnum code) {
+  constexpr const char* kNames[] = {"None",           "Cancel",      "NoResponse",     "DownloadError",
+                                    "TimeOut",        "Abort",       "NotFound",       "Forbidden",
+                                    "SpaceNotEnough", "FileMissing", "UnmatchedLength"};
+  return kNames[static_cast<int>(code)];
+}
+
 bool WebRequestDownload::Step(int attempt, const std::function<void()>& step) {
   const Lock lock(lock_);
   const auto isRunning = [&] { return attempt == attempt_ && contentFile; };
@@ -73,14 +88,18 @@ bool WebRequestDownload::Step(int attempt, const std::function<void()>& step) {
     if (isRunning()) step();
   } catch (const std::system_error& error) {
     const bool full = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
-    if (isRunning()) Fail(full ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError);
-  } catch (const std::exception&) {
-    if (isRunning()) Fail(ErrorCodeEnum::DownloadError);
+    if (isRunning()) Fail(full ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError, error.what());
+  } catch (const std::exception& error) {
+    if (isRunning()) Fail(ErrorCodeEnum::DownloadError, error.what());
   }
   return isRunning();
 }
 
-void WebRequestDownload::Fail(ErrorCodeEnum code) {
+void WebRequestDownload::Fail(ErrorCodeEnum code, const std::string& message) {
+  if (!message.empty())
+    ThreadLog::Error(fmt::format("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, message));
+  ThreadLog::Error(fmt::format("OnFailed: {}", NameOf(code)));
+  ThreadLog::Error(fmt::format("{}{}\n==>ERROR_CODE:{}", url, localName, NameOf(code)));
   errorCode = code;
   EndAttempt([this, callback = onDownloadError] {
     if (callback) callback(*this);

@@ -15,7 +15,7 @@ namespace nayvo {
 /// Downloads one file on a thread of its own, and goes on from where a failed attempt stopped if the server's file
 /// has not changed. The final file is replaced only by a whole one.
 /// The callbacks run on whichever thread finds the news, mostly the download's, with its lock held: they must not
-/// touch the scene or the log.
+/// touch the scene, and log only through `ThreadLog`.
 class WebRequestDownload {
  public:
   enum class ErrorCodeEnum {
@@ -64,6 +64,10 @@ class WebRequestDownload {
   std::atomic<std::int64_t> completedSize = 0;
   std::atomic<std::int64_t> totalSize = 0;
   float progress() const;
+  /// Where the file of the latest start goes; empty when its folder or its name is.
+  std::string fullName() const;
+
+  static const char* NameOf(ErrorCodeEnum code);
 
  private:
   using Lock = std::lock_guard<std::recursive_mutex>;
@@ -75,11 +79,12 @@ class WebRequestDownload {
   void TakeAnswer(const HttpHead& head, bool ranged);
   bool TakeBody(int attempt, std::string_view bytes);
   void Finish(const HttpResponse& response);
-  void Fail(ErrorCodeEnum code);
+  void Fail(ErrorCodeEnum code, const std::string& message = "");
   void EndAttempt(const std::function<void()>& report);
 
   const std::string url;
   mutable std::recursive_mutex lock_;
+  std::string rootPath;
   std::string localName;
   std::int64_t speedLimit = 0;
   std::chrono::steady_clock::time_point beginTime;

@@ -1,6 +1,6 @@
 #include "util/web/web_request_download_test.h"
 
-#include "engine/core/log.h"
+#include "engine/core/thread_log.h"
 #include "engine/io/folders.h"
 #include "engine/io/settings.h"
 
@@ -10,21 +10,20 @@ namespace {
 constexpr const char* kFileName = "sample.zip";
 constexpr int kSpeedLimit = 200;
 
+void LogProgress(WebRequestDownload&, std::int64_t bytes, float speed, float done) {
+  ThreadLog::Info(fmt::format("---->{}   {}KB/S  {}%", bytes, speed, done * 100));
+}
+
+void LogFailure(WebRequestDownload& download) { ThreadLog::Error(WebRequestDownload::NameOf(download.errorCode)); }
+
 }  // namespace
 
 NAYVO_COMPONENT(WebRequestDownloadTest);
 
 Routine WebRequestDownloadTest::Download() {
   download_.emplace(Settings::Text("assets.localBaseUrl") + "/");
-  download_->Start(Folders::Data(), kFileName, 0, nullptr, nullptr, kSpeedLimit);
-  // Polled from here, since the callbacks run on a thread that may not log.
-  while (!download_->isDone) {
-    Log::Info("---->{}   {}%", download_->completedSize.load(), download_->progress() * 100);
-    co_await NextFrame();
-  }
-  if (const auto code = static_cast<int>(download_->errorCode.load()))
-    Log::Error("The download failed with code {}", code);
-  Log::Error("----Finished");
+  co_await download_->StartYield(Folders::Data(), kFileName, 0, LogProgress, LogFailure, kSpeedLimit);
+  ThreadLog::Error("----Finished");
 }
 
 }  // namespace nayvo

@@ -87,7 +87,7 @@ bool WebRequestDownload::TakeBody(int attempt, std::string_view bytes) {
 
 void WebRequestDownload::Finish(const HttpResponse& response) {
   const bool silent = response.error == HttpResponse::kTimeout && !contentFile->answeredModified;
-  if (!response.error.empty()) return Fail(silent ? Code::TimeOut : Code::DownloadError);
+  if (!response.error.empty()) return Fail(silent ? Code::TimeOut : Code::DownloadError, response.error);
   if (contentFile->Length() == 0 || (totalSize != 0 && contentFile->Length() != totalSize))
     return Fail(Code::UnmatchedLength);
   try {

@@ -22,6 +22,7 @@ TEST(Settings, ABadOverlaySaysWhyAndChangesNothing) {
       {R"({"shell": {"channel": "X"}, "tracking": null})", "tracking"},
       {R"({"app": {"debugSequence": [1, "two"]}})", "app.debugSequence"},
       {R"({"tracking": {"appKey": "secret)", "not valid JSON"},
+      {R"({"app": {"debugSequence": [1e300]}})", "out of range"},
       {"[]", "object"},
       {std::string(100'000, '['), "nested"},
   };

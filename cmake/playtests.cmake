@@ -20,6 +20,7 @@ add_playtest(levels 1001 1057 --conf 1085 --lose --proofread --size 432x960)
 
 # These draw every window and every map, and leave the pictures in shots/ to be looked at.
 add_playtest(screens --size 270x480 --shots shots/screens)
+add_playtest(room 4 --size 270x480 --shots shots/room)
 add_playtest(levels 1001 1008 --size 270x480 --shots shots/levels)
 foreach(map Trade Bubbles Grimace SecretlyKiss GuessTheAction TruthDare Shake CuttSugar Slap)
   add_playtest(map ${map} --lose --size 270x480 --shots shots/${map})

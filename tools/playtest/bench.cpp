@@ -8,7 +8,6 @@
 
 #include "data/define.h"
 #include "data/save/user_data.h"
-#include "data/tables/furniture_template.h"
 #include "desktop/desktop_app.h"
 #include "engine/app/input.h"
 #include "engine/app/window.h"
@@ -28,6 +27,7 @@ constexpr std::array kQualityNames{"Low", "Medium", "High"};
 /// Of every so many frames, one is drawn to warm up and then one at each quality.
 constexpr int kSamplePeriod = 40;
 constexpr int kPasses = 3;
+constexpr int kBestFurniture = 4;
 
 double Milliseconds(const Action& work) {
   const auto began = std::chrono::steady_clock::now();
@@ -149,7 +149,7 @@ void Bench(Run& run) {
     Show();
   });
   run.report["firstFrameRatio"] = Rounded((bareMs + gameMs) / bareMs);
-  for (const auto& [key, row] : FurnitureTemplate::Dic()) UserData::Single().furniture().Use(key);
+  run.Furnish(kBestFurniture);
   run.pilot.runFrame = [] {
     FrameLoop::Step();
     Show();

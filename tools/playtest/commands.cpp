@@ -2,6 +2,7 @@
 
 #include "data/define.h"
 #include "data/save/user_data.h"
+#include "data/tables/furniture_template.h"
 #include "data/tables/level_template.h"
 #include "desktop/desktop_app.h"
 #include "engine/app/window.h"
@@ -35,6 +36,15 @@ DesktopShell& Run::Launch(int level) {
 
 void Run::AwaitLaunch() {
   pilot.WaitFor("the launch", [] { return MapBase::ins || Pilot::Ui("HomeView"); });
+}
+
+void Run::Furnish(int level) {
+  FurnitureData& furniture = UserData::Single().furniture();
+  for (const auto& [key, piece] : FurnitureTemplate::Dic()) {
+    if (piece->level > level) continue;
+    furniture.getData.push_back(key);
+    furniture.Use(key);
+  }
 }
 
 void Run::OpenMap(const std::string& name, int level) {

@@ -31,7 +31,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"levels", PlayLevels, 2}, {"map", PlayMap}, {"screens", TourScreens}, {"monkey", Monkey, 1}, {"bench", Bench},
+    {"levels", PlayLevels, 2}, {"map", PlayMap},      {"screens", TourScreens},
+    {"room", TourRoom, 1},     {"monkey", Monkey, 1}, {"bench", Bench},
 };
 
 const Command& CommandOf(const Options& options) {

@@ -9,7 +9,7 @@ namespace nayvo::playtest {
 
 struct Options {
   static constexpr const char* kUsage =
-      "levels FIRST LAST | map NAME [LEVEL] | screens | monkey MINUTES | bench\n"
+      "levels FIRST LAST | map NAME [LEVEL] | screens | room LEVEL | monkey MINUTES | bench\n"
       "  [--seed N] [--conf VERSION] [--lose] [--shots DIR] [--proofread] [--window] [--by-hand]";
 
   CommandLine game;

@@ -18,6 +18,7 @@ void Camera::Load(const Fields& fields) {
   fields.Read("nearClip", nearClip);
   fields.Read("farClip", farClip);
   fields.Read("depth", depth);
+  fields.Read("narrowestAspect", narrowestAspect);
   fields.Read("softness", softness);
   fields.Read("clear", clear, {"Color", "Depth"});
   fields.Read("background", background);
@@ -53,7 +54,11 @@ Mat4 Camera::ProjectionMatrix() const { return ProjectionFor(Aspect()); }
 
 Mat4 Camera::ProjectionFor(float aspect) const {
   if (override_) return *override_;
-  if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  if (!orthographic) {
+    float angle = glm::radians(fieldOfView);
+    if (aspect < narrowestAspect) angle = 2 * std::atan(std::tan(angle / 2) * narrowestAspect / aspect);
+    return glm::perspectiveLH_NO(angle, aspect, nearClip, farClip);
+  }
   const Vec2 half(orthographicSize * aspect, orthographicSize);
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }

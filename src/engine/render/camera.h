@@ -23,6 +23,8 @@ class Camera : public Component {
 
   /// Vertical, in degrees.
   float fieldOfView = 60;
+  /// On a screen narrower than this, the view widens to keep what this shape shows from side to side.
+  float narrowestAspect = 0;
   bool orthographic = false;
   /// Half the height.
   float orthographicSize = 5;

@@ -1,20 +1,60 @@
-// What the presents lie on in their close-ups: cloths that fill the view.
+// What the presents lie on in their close-ups: cloths that fill the view, with odds and ends around the edges.
 
-#include "bake/kit/kit.h"
+#include "bake/home/trinkets.h"
 
 namespace nayvo::bake {
 namespace {
 
-void SaveCloth(Output& out, const std::string& name, const Picture& pattern, float repeats) {
+Prop Cloth(const Picture& pattern, float repeats) {
   Prop cloth;
   cloth += Panel({80, 80}).Wrap(pattern, Vec2(repeats)).Turn({0, 0, 20}).With(kGlowing);
-  SaveModel(out, "Props/" + name, cloth);
+  return cloth;
+}
+
+/// Stands a small thing on the cloth, about `width` across, tipped so that the camera sees its front as well as its
+/// top.
+void Stand(Prop& cloth, Prop thing, Vec2 at, float width, float size, float roll = 0) {
+  static const Picture shade = Picture(64, 64).Glow({32, 32}, {32, 32}, {0x6b4a8a, .45f});
+  cloth += Panel(Vec2(width * 1.6f)).Wrap(shade).At({at + Vec2(.3f, -.3f), -.05f}).With(kDecal);
+  thing.EachShape([](Shape& shape) { shape.finish.glow = std::max(shape.finish.glow, .25f); });
+  cloth.Put(Prop().Put(thing, Vec3(0), {-38, 0, 0}), {at, -width / 2}, {0, 0, roll}, size);
+}
+
+void Sprinkle(Prop& cloth, const Outline& outline, const std::vector<Vec2>& places) {
+  for (int i = 0; i < std::ssize(places); ++i) {
+    cloth += Extrude(outline, .4f, .18f)
+                 .Scale(.75f + .5f * Scatter(i))
+                 .Turn({0, 0, 70 * Scatter(i + 7) - 35})
+                 .At({places[i], -.25f})
+                 .Paint(Candy(i))
+                 .With({.gloss = .4f, .glow = .4f});
+  }
+}
+
+Prop Playmat() {
+  Prop cloth = Cloth(pattern::Motif(0xbfe9f7, 0xdcf4fc, OvalOutline(Vec2(.13f))), 14);
+  Stand(cloth, Teddy(), {-7, 10.2f}, 4, 22, 10);
+  Stand(cloth, GiftBox(.12f, kRose), {7.2f, 11.4f}, 4, 28, -14);
+  Stand(cloth, GiftBox(.12f, kLilac), {-7.4f, -10.5f}, 3.4f, 24, 12);
+  Stand(cloth, Mug(kMustard), {7, -10.2f}, 3.4f, 36);
+  Sprinkle(cloth, StarOutline(.8f),
+           {{-2.6f, 11.4f}, {2.8f, 12.2f}, {4, -10.6f}, {-3.8f, -11.2f}, {-7.6f, -17.2f}, {-1, -17.6f}, {6, -17}});
+  return cloth;
+}
+
+Prop TeaCloth() {
+  Prop cloth = Cloth(pattern::Gingham(kCream, 0xffc4c4), 14);
+  Stand(cloth, Teapot(kTeal), {-10, 16.5f}, 8, 46, 6);
+  Stand(cloth, Mug(kMustard), {11, 17}, 5, 56);
+  Stand(cloth, FruitBowl(), {-10.5f, -22.5f}, 7, 30);
+  Sprinkle(cloth, HeartOutline(1.8f), {{-10, -12.5f}, {10.5f, -12}, {8, -22}, {11.2f, -20}, {3, 16}, {1.5f, -22.5f}});
+  return cloth;
 }
 
 const Recipe kCloths("close-up cloths", [](Output& out) {
-  SaveCloth(out, "DottedCloth", pattern::Motif(0xbfe9f7, 0xdcf4fc, OvalOutline(Vec2(.13f))), 14);
-  SaveCloth(out, "CheckedCloth", pattern::Gingham(kCream, 0xffc4c4), 14);
-  SaveCloth(out, "StarryCloth", pattern::Motif(0xb9a0f5, 0xd9c9ff, StarOutline(.16f)), 9);
+  SaveModel(out, "Props/DottedCloth", Playmat());
+  SaveModel(out, "Props/CheckedCloth", TeaCloth());
+  SaveModel(out, "Props/StarryCloth", Cloth(pattern::Motif(0xb9a0f5, 0xd9c9ff, StarOutline(.16f)), 9));
 });
 
 }  // namespace

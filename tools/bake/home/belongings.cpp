@@ -1,3 +1,6 @@
+#include "bake/home/hangings.h"
+#include "bake/home/hobbies.h"
+#include "bake/home/mats.h"
 #include "bake/home/paintings.h"
 #include "bake/home/piece.h"
 #include "bake/home/room_plan.h"
@@ -50,34 +53,6 @@ Prop Sideboard() {
   return board;
 }
 
-Prop WallClock() {
-  Picture dial(128, 128, kWhite);
-  for (int hour = 0; hour < 12; ++hour)
-    dial.Placed({Vec2(64), Vec2(1), 30.f * hour}, [&] { dial.Dot({0, -46}, hour % 3 ? 2 : 4, 0x5a3a55); });
-  dial.Stroke("M 40 50 L 64 64 92 36", 6, 0x5a3a55);
-  Prop clock;
-  clock += Ring(.16f, .027f, 20, 6).Turn({90, 0, 0}).At({0, 0, -.03f}).Paint(kCoral).With(kWallPaint);
-  clock += Pane(OvalOutline(Vec2(.16f), 20), Vec2(.32f), dial, .8f).At({0, 0, -.025f});
-  return clock;
-}
-
-Prop Bunting(float length) {
-  constexpr int kFlags = 10;
-  const Vec3 from(-length / 2, 0, -.05f), to(length / 2, 0, -.05f);
-  Prop bunting;
-  bunting += String(from, to, .16f);
-  for (int i = 0; i < kFlags; ++i) {
-    const Vec3 left = Sagging(from, to, .16f, (i + .1f) / kFlags);
-    const Vec3 right = Sagging(from, to, .16f, (i + .9f) / kFlags);
-    const Vec3 tip = (left + right) / 2.f - kUp * .19f;
-    bunting += Sheet(1, 1, [&](float u, float v) { return Lerp(Lerp(left, right, u), tip, v); })
-                   .Paint(Candy(i))
-                   .With(kWallPaint);
-  }
-  bunting.EachShape([](Shape& shape) { shape.finish.occluded = false; });
-  return bunting;
-}
-
 Prop SleepingCat() {
   constexpr Tint kFur = 0xffb866;
   Prop bed;
@@ -108,14 +83,6 @@ Prop Easel() {
   return easel;
 }
 
-Prop RagRug(Vec2 size, Tint stripe) {
-  Prop rug;
-  rug += Slab(RoundedOutline(size, .2f), .012f, .012f)
-             .Project(pattern::Bars(kCream, stripe, .5f), Vec3(0), kRight * .3f, kForward)
-             .With({.gloss = 0, .rim = 0, .castsShadow = false, .occluded = false});
-  return rug;
-}
-
 /// What she owns from the start and never replaces. Each thing is a node, so that a camera draws only those it sees.
 const Recipe kBelongings("Rooms/Belongings", [](Output& out) {
   Prop room;
@@ -134,12 +101,24 @@ const Recipe kBelongings("Rooms/Belongings", [](Output& out) {
   add("clock", WallClock(), {-.2f, 2.2f, kRoomBack});
   add("bunting", Bunting(2.3f), {-1.15f, 2.98f, kRoomBack});
   add("bunting by the door", Bunting(2), {3.1f, 2.98f, kRoomBack});
-  add("bunting over the sofa", Bunting(2.2f), {kRoomLeft, 2.2f, -4.5f}, kAgainstLeftWall.y);
-  add("cat", SleepingCat(), {-.75f, 0, -5.1f}, -40, Vec2(.7f));
-  add("sofa rug", RagRug({1.9f, 1}, kPeach), {-1.6f, 0, -4.4f}, 90);
-  add("table rug", RagRug({2.7f, 1.7f}, kMint), {1, 0, -3.9f});
+  add("bunting over the sofa", Bunting(2.6f), {kRoomLeft, 2.75f, -4.2f}, kAgainstLeftWall.y);
+  add("pictures over the sofa", PictureCluster(), {kRoomLeft, 1.72f, -4.35f}, kAgainstLeftWall.y);
+  add("shelf in the corner", WallShelf(1), {kRoomLeft, 1.95f, .85f}, kAgainstLeftWall.y);
+  add("print in the corner", Print({.42f, .56f}, kWhite, MeadowView()), {-2.35f, 2.05f, kRoomBack});
+  add("print by the mirror", Print({.34f, .34f}, kMustard, HeartPrint()), {2.5f, 2.05f, kRoomBack});
+  add("piano", Piano(), {-2.48f, 0, -1.05f}, kAgainstLeftWall.y, {1.3f, .6f});
+  add("cat", SleepingCat(), {-1.6f, 0, -2.15f}, -50, Vec2(.6f));
+  add("knitting", KnittingBasket(), {-1.2f, 0, -5.2f}, 0, Vec2(.4f));
+  add("record player", RecordCabinet(), {5.08f, 0, -.45f}, 90, {1.1f, .45f});
+  add("flower stand", FlowerStand(), {2.75f, 0, -5.35f}, 0, {1, .35f});
   add("corner plant", LeafyPlant(kLilac), {4.9f, 0, -5.1f}, 0, Vec2(.45f));
-  add("easel", Easel(), {3.75f, 0, -4.75f}, -35, Vec2(.7f));
+  add("easel", Easel(), {4.1f, 0, -4.35f}, -35, Vec2(.7f));
+  add("sofa rug", BorderedRug({2.1f, 1.3f}, kPeach, kCoral), {-1.4f, 0, -4.3f}, 90);
+  add("table rug", BorderedRug({2.8f, 1.7f}, kMint, kTeal), {1, 0, -4});
+  add("door rug", BorderedRug({2, .9f}, 0xffe9a8, kMustard), {3.75f, 0, -.15f}, 90);
+  add("stand rug", BraidedRug(.95f, kLilac), {4.25f, 0, -2.4f});
+  add("charades rug", BraidedRug(.7f, kDenim), {2.25f, 0, -2.2f});
+  add("corner rug", BraidedRug(.8f, kMustard), {-2.05f, 0, .65f});
   SaveModel(out, "Rooms/Belongings", room);
 });
 

@@ -1,4 +1,5 @@
-#include "bake/home/joinery.h"
+#include "bake/home/hangings.h"
+#include "bake/home/paintings.h"
 #include "bake/home/room_plan.h"
 
 namespace nayvo::bake {
@@ -45,6 +46,15 @@ Prop NearWalls() {
     face.finish.glow = .8f;
     walls += face;
   }
+  const auto hang = [&](const char* name, Prop thing, float z, float height) {
+    thing.EachShape([](Shape& shape) { shape.finish.glow = std::max(shape.finish.glow, .6f); });
+    walls.Child(name, {kRoomRight, height, z}, -kAgainstLeftWall).Put(thing);
+  };
+  hang("window", PlainWindow(MeadowView(), kRose), -2.1f, 1.8f);
+  hang("shelf", WallShelf(3), -.4f, 1.65f);
+  hang("print", Print({.42f, .56f}, kCoral, SunsetView()), .85f, 1.8f);
+  hang("bunting", Bunting(2.5f), .3f, 2.8f);
+  hang("pictures", PictureCluster(), -4.4f, 1.8f);
   return walls;
 }
 

@@ -4,29 +4,37 @@
 
 namespace nayvo::bake::mime {
 
-/// Face down with no arms to speak of, she humps her back and inches along.
+/// With no arms to speak of she wriggles up out of the ground and peers about. Then a finger inches along her forearm.
 Motion Worm() {
-  const Arm tucked{{.16f, .9f, .1f}, {0, -1, .2f}, -kRight, {1, 0, 0}, grip::kFlat, Anchor::Hips};
-  const auto lying = [&](float along, float ankles) {
-    const Leg leg{.at = {.06f, ankles, .02f}, .turn = {62, 0, 0}, .knee = kForward};
-    return Pose().Placed({along, .13f, -.25f}, {90, 90, 0}).Arms(tucked).Legs(leg, leg);
+  const Arm pinned{{.185f, .83f, .02f}, {-.1f, -1, 0}, -kRight, {.2f, 0, -1}, grip::kFlat, Anchor::Hips};
+  const Leg joined{.at = {.05f, .09f, 0}, .turn = {0, 2, 0}, .knee = {-.05f, 0, 1}};
+  const Pose straight = Pose().Arms(pinned).Legs(joined, joined).Shrug(.8f);
+  const auto bent = [&](float side, float sunk) {
+    return straight.Shifted({.11f * side, -.025f - sunk, -.3f * sunk})
+        .Hips({20 * sunk, 0, 17 * side})
+        .Chest({30 * sunk, 0, 9 * side})
+        .Head({-6, 0, -24 * side})
+        .Feeling(sunk > .1f ? Face{Eyes::Squeezed, Mouth::Wavy, .3f, .4f} : face::kJoyful);
   };
-  // Her chin stays up and towards the audience, whatever the rest of her does.
-  const Vec3 peering = ToEuler(AngleAxis(40, kForward) * AngleAxis(-100, kRight));
-  const Pose stretched = lying(-.91f, .09f).Hips({-8, 0, 0}).Chest({-30, 0, 0}).Head(peering).Feeling(face::kCheerful);
-  const Pose humped = lying(-.91f, .36f)
-                          .Shifted({0, .07f, -.43f})
-                          .Hips({66, 0, 0})
-                          .Chest({24, 0, 0})
-                          .Head(peering)
-                          .Feeling({Eyes::Squeezed, Mouth::Flat, -.3f, .4f});
-  const Pose rippling = lying(-.86f, .17f)
-                            .Shifted({0, .05f, -.08f})
-                            .Hips({-14, 0, 0})
-                            .Chest({-38, 0, 0})
-                            .Head(peering)
-                            .Feeling(face::kJoyful);
-  return Motion(stretched).To(.5f, humped).Hold(.25f).To(.35f, rippling).Loop(.35f);
+  const auto peering = [&](float side) {
+    return straight.Chest({4, 10 * side, -9 * side})
+        .Head({-4, 32 * side, -12 * side})
+        .Feeling({Eyes::Wide, Mouth::Oh, .9f});
+  };
+  const Arm twig{{-.06f, 1.13f, .23f}, {-1, 0, 0}, -kUp, {1, -.3f, .6f}, grip::kFlat};
+  const auto inching = [&](float along, float curl) {
+    const Arm finger{
+        {.2f - along, 1.21f, .25f}, {-1, .3f, 0}, {0, -1, -.2f}, {1, -.6f, 0}, {{curl, 1, 1, 1}, .9f, .2f}};
+    return stance::Easy().Left(twig).Right(finger).Head({6, 0, 8}).Feeling({Eyes::Down, Mouth::Smile, .6f});
+  };
+
+  Motion motion(bent(1, .3f));
+  float side = 1;
+  for (const float sunk : {.25f, .18f, .11f, .05f, 0.f, 0.f, 0.f}) motion.To(.26f, bent(side = -side, sunk));
+  motion.To(.25f, peering(1), Timing::Snappy).Hold(.25f).To(.25f, peering(-1), Timing::Snappy).Hold(.25f);
+  motion.To(.4f, inching(0, 0));
+  for (const float along : {.04f, .08f, .12f}) motion.To(.2f, inching(along, .7f)).To(.2f, inching(along, 0));
+  return motion.To(.35f, bent(1, 0)).To(.26f, bent(-1, .15f)).Loop(.26f);
 }
 
 /// She waddles in a squat with flat, splayed feet and her tail out, and quacks with her hands for a bill.

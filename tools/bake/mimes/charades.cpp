@@ -67,7 +67,7 @@ const Recipe kCharades("Controllers/Girl/Mime", [](Output& out) {
       .Include("Girl/Base")
       .StartIn("Announce")
       .Add("Announce", Announce(), "idle")
-      .Add("Caterpillar", Angled(mime::Worm(), -20, -.07f), "", kCut)
+      .Add("Caterpillar", Angled(mime::Worm(), 0, -.07f), "", kCut)
       .Add("Duck", Angled(mime::Duck(), 50), "", kCut)
       .Add("Gorilla", Angled(mime::Gorilla(), -12), "", kCut)
       .Add("Kangaroo", Angled(mime::Kangaroo(), 52), "", kCut)

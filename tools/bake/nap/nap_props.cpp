@@ -1,4 +1,4 @@
-#include "bake/kit/kit.h"
+#include "bake/home/piece.h"
 
 namespace nayvo::bake {
 namespace {
@@ -16,8 +16,21 @@ Prop FeltPen() {
   return pen;
 }
 
+/// At the head of the sofa, with what she was doing before she dozed off.
+Prop SideTable() {
+  constexpr float kTop = .62f;
+  Prop table;
+  table += Legs({.28f, .28f}, kTop - .03f).Paint(kWood);
+  table += Disc(.28f, kTop).Paint(kCream);
+  table.Put(TableLamp(kCoral), {.03f, kTop, .1f}, Vec3(0), 1.25f).Put(Mug(kTeal), {-.1f, kTop, -.15f});
+  table.Put(BookPile(3, 1), {.02f, 0, -.48f}, {0, 25, 0}, 1.2f);
+  BakeOcclusion(table, kRoomOcclusion);
+  return table += FloorShadow(Vec2(.5f));
+}
+
 const Recipe kNapProps("Props/Nap", [](Output& out) {
   SaveModel(out, "Props/FeltPen", FeltPen());
+  SaveModel(out, "Props/NapTable", SideTable());
 
   Prop pillow;
   pillow += Box({.44f, .12f, .5f}, .06f, .035f)

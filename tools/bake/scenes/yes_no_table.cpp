@@ -1,6 +1,6 @@
 // The high table of the two food games. She stands at the origin, and the table reaches from her towards -z.
 
-#include "bake/kit/kit.h"
+#include "bake/home/trinkets.h"
 
 namespace nayvo::bake {
 namespace {
@@ -107,6 +107,28 @@ Prop Teacup(Tint glaze) {
   return cup;
 }
 
+Shape Doily(float radius) {
+  constexpr int kScallops = 20;
+  Picture lace(256, 256, kWhite.Faded(0));
+  lace.Dot(Vec2(128), 110, kWhite).Dot(Vec2(128), 92, kRose.Lighter(.5f)).Dot(Vec2(128), 88, kWhite);
+  for (int i = 0; i < kScallops; ++i) {
+    lace.Placed({Vec2(128), Vec2(1), 360.f * i / kScallops},
+                [&] { lace.Dot({108, 0}, 18, kWhite).Dot({108, 0}, 5, kRose.Lighter(.3f)); });
+  }
+  return Panel(Vec2(radius * 2)).Wrap(lace).Turn({90, 0, 0}).With(kDecal);
+}
+
+Prop Macarons() {
+  Prop plate = Plate(.105f, kRose);
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 at = i < 5 ? AngleAxis(72.f * i, kUp) * Vec3(.052f, .02f, 0) : Vec3(0, .048f, 0);
+    for (const float half : {-.008f, .008f})
+      plate += Ball({.03f, .011f, .03f}, 10).At(at + kUp * half).Paint(Candy(i).Lighter(.2f)).With(kSatin);
+    plate += Ring(.025f, .004f, 10, 4).At(at).Paint(kCream);
+  }
+  return plate;
+}
+
 /// It dresses the near side of the table, which only the view from above shows.
 void AddTeaSet(Prop& set) {
   Prop pot;
@@ -118,8 +140,11 @@ void AddTeaSet(Prop& set) {
              .Paint(kCoral)
              .With(kGlossy);
   pot += Ring(.036f, .008f, 18).Along(kForward).At({-.092f, .07f, 0}).Paint(kCream).With(kGlossy);
-  set.Put(pot, {-.27f, kTop, -1.06f}, {0, -15, 0});
-  set.Put(Teacup(kLilac), {.3f, kTop, -.93f}).Put(Teacup(kMustard), {.19f, kTop, -1.14f}, {0, 40, 0});
+  set += Doily(.2f).At({0, kTop + .0005f, -1.14f});
+  set.Put(Macarons(), {0, kTop + .001f, -1.14f}, Vec3(0), 1.15f);
+  set.Put(pot, {-.31f, kTop, -1.02f}, {0, -15, 0});
+  set.Put(Teacup(kLilac), {.3f, kTop, -.88f}).Put(Teacup(kMustard), {.3f, kTop, -1.1f}, {0, 40, 0});
+  set.Put(Tulips(kLilac), {-.42f, kTop, -.72f}, Vec3(0), .75f).Put(FruitBowl(), {.42f, kTop, -.64f}, Vec3(0), .65f);
   set.active = false;
 }
 

@@ -40,7 +40,7 @@ Prop Table() {
   Prop table;
   table += Slab(top, .12f, .05f)
                .At(middle - kUp * .028f)
-               .Project(pattern::Planks(0x9fdccd), Vec3(0), kForward * .9f, kRight * .6f)
+               .Project(pattern::Dots(0xb9e9dc, 0xcdf1e7, .09f), Vec3(0), kForward * .12f, kRight * .12f)
                .With(kFelt);
   table += Slab(top - .08f, .1f, .1f).At(middle - kUp * .09f).Paint(kCream);
   for (const float z : {-.7f, 1.f})
@@ -59,7 +59,7 @@ Prop Table() {
     const Vec3 at((i % 3 - 1) * .285f, -.003f, i < 3 ? -.583f : .583f);
     table += Cylinder(kButtonRadius + .017f, .018f, .008f).At(at).Paint(kCream).With(kSatin);
   }
-  table.Put(Mug(kMustard), {-.44f, 0, 1}).Put(Mug(kCoral), {.45f, 0, 1.02f}, {0, 30, 0});
+  table.Put(Mug(kMustard), {-.46f, 0, 1.05f}).Put(Mug(kCoral), {.46f, 0, 1.05f}, {0, 30, 0});
   return table;
 }
 

@@ -90,6 +90,7 @@ void Home::ShowShell(bool shown) {
   shellReturn_.Stop();
   roofMat->SetEnabled(shown);
   formerWal->SetActive(shown);
+  GetObject().Child("garden").SetActive(!shown);
 }
 
 Routine Home::MorphProjection(bool orthographic, float seconds) {

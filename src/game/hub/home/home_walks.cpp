@@ -18,6 +18,11 @@ constexpr float kLookSeconds = 1;
 constexpr float kLookHeight = 0.9f;
 /// The share of its distance that the camera closes each second while it turns to her.
 constexpr float kCloseInRate = 0.3f;
+constexpr float kTurnSeconds = 0.45f;
+
+void TurnTowards(Object& walker, Vec3 point) {
+  Motion::LookAt(walker, {point.x, walker.Position().y, point.z}, kTurnSeconds);
+}
 
 }  // namespace
 
@@ -63,10 +68,11 @@ void Home::OnEnterAgent() {
   if (!std::exchange(isRoleMoving, false)) return;
   sourceAgent->SetEnabled(false);
   sourceAni->SetTrigger("idle");
+  Object& camera = homeCamera->GetObject();
+  TurnTowards(sourceAgent->GetObject(), camera.Position());
   sourceAgent = agent;
   sourceAni = ani;
 
-  Object& camera = homeCamera->GetObject();
   const Vec3 lookPoint = ani->GetObject().Position() + kUp * kLookHeight;
   const Vec3 approach = (lookPoint - camera.Position()) * kCloseInRate;
   Motion::LookAt(camera, lookPoint, kLookSeconds)

@@ -14,12 +14,18 @@
 namespace nayvo {
 namespace {
 
+struct Kept {
+  std::shared_ptr<void> resource;
+  /// The scenes that have opened since it was last asked for or held.
+  int idleScenes = 0;
+};
+
 /// Every key is a lower-case name with its extension.
 struct State {
   std::string folder = ProgramFolder() + "/resources";
   std::optional<std::unordered_map<std::string, std::string>> packaged;
   std::unordered_map<std::string, std::pair<std::string, std::string>> inMemory;
-  std::unordered_map<std::string, std::map<std::type_index, std::shared_ptr<void>>> loaded;
+  std::unordered_map<std::string, std::map<std::type_index, Kept>> loaded;
   std::set<std::pair<std::string, std::type_index>> loading;
 };
 
@@ -56,6 +62,14 @@ void Resources::SetFolder(std::string folder) {
   TheState().folder = std::move(folder);
   TheState().packaged.reset();
   TheState().loaded.clear();
+}
+
+void Resources::ForgetIdle() {
+  constexpr int kMostIdleScenes = 8;
+  for (auto& [key, kinds] : TheState().loaded) {
+    for (auto& [type, kept] : kinds) kept.idleScenes = kept.resource.use_count() > 1 ? 0 : kept.idleScenes + 1;
+    std::erase_if(kinds, [](const auto& entry) { return entry.second.idleScenes > kMostIdleScenes; });
+  }
 }
 
 void Resources::AddFile(std::string_view name, std::string bytes) {
@@ -97,7 +111,9 @@ std::shared_ptr<void> Resources::LoadAny(const std::type_info& type, std::string
   State& state = TheState();
   const std::string key = KeyOf(path, extension);
   if (const auto kinds = state.loaded.find(key); kinds != state.loaded.end() && kinds->second.contains(type)) {
-    return kinds->second.at(type);
+    Kept& kept = kinds->second.at(type);
+    kept.idleScenes = 0;
+    return kept.resource;
   }
   const std::optional<ResourceFile> file = Read(path, extension);
   if (!file) return nullptr;
@@ -105,7 +121,7 @@ std::shared_ptr<void> Resources::LoadAny(const std::type_info& type, std::string
   try {
     const std::shared_ptr<void> resource = parse(*file);
     state.loading.erase({key, type});
-    return state.loaded[key][type] = resource;
+    return state.loaded[key][type].resource = resource;
   } catch (const std::exception& error) {
     state.loading.erase({key, type});
     throw Error("{}: {}", file->Name(), error.what());

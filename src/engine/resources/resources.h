@@ -56,6 +56,9 @@ class Resources {
   /// The paths, in order, of the packaged files with that extension at any depth below a folder.
   static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+  /// Frees what nobody has held or asked for during the last few scenes. The scene loader calls it.
+  static void ForgetIdle();
+
   /// The packaged folder: "resources" beside the program unless it was set.
   static const std::string& Folder();
   /// Also forgets all that was loaded and listed.

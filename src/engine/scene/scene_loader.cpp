@@ -35,6 +35,7 @@ std::shared_ptr<Template> SceneNamed(const std::string& name) { return Resources
 void SceneLoader::Load(const std::string& name) {
   const std::shared_ptr<Template> scene = SceneNamed(name);
   Scene::Unload();
+  Resources::ForgetIdle();
   activeName = name;
   scene->InstantiateAsScene();
 }

@@ -50,6 +50,19 @@ TEST(Template, BadContentNamesItsFileAndLeavesNothingBehind) {
   }
 }
 
+TEST(Resources, KeepWhatIsHeldOrAskedForAndFreeTheRest) {
+  for (const char* name : {"Held.json", "Asked.json", "Idle.json"}) Resources::AddFile(name, "{}");
+  const auto held = Resources::Load<Template>("Held");
+  const std::weak_ptr<Template> asked = Resources::Load<Template>("Asked"), idle = Resources::Load<Template>("Idle");
+  for (int scene = 0; scene < 20; ++scene) {
+    Resources::ForgetIdle();
+    Resources::Load<Template>("Asked");
+  }
+  EXPECT_EQ(Resources::Load<Template>("Held"), held);
+  EXPECT_FALSE(asked.expired());
+  EXPECT_TRUE(idle.expired());
+}
+
 TEST(Resources, MissingIsNullAndMalformedNamesTheFile) {
   Resources::AddFile("Junk.glb", "glTF and then nonsense");
   Resources::AddFile("Junk.png", "not a picture");

@@ -1,5 +1,7 @@
 #include "game/hub/counters/gold_view.h"
 
+#include <algorithm>
+
 #include "data/save/user_data.h"
 #include "engine/core/text.h"
 #include "engine/ui/flourish.h"
@@ -33,7 +35,8 @@ Routine GoldView::CountUp() {
   const auto from = static_cast<float>(*begin);
   const float space = (static_cast<float>(UserData::Single().gold()) - from) * kShareOfChangePerStep;
   for (int index = 0; index < kSteps; ++index) {
-    goldTex_->text = fmt::format("{:.7g}", space * static_cast<float>(index) + from);
+    // The count overshoots before it settles, but must not look like a debt.
+    goldTex_->text = fmt::format("{:.7g}", std::max(0.f, space * static_cast<float>(index) + from));
     co_await Seconds(kStepSeconds);
   }
   ShowExactly();

@@ -118,6 +118,11 @@ TEST_F(AssetBundles, EndlessNestingAndHugeNumbersAreRefused) {
   EXPECT_THAT(test::ErrorOf([&] { bundle->LoadAsset<Template>("x"); }), HasSubstr("out of range"));
 }
 
+TEST_F(AssetBundles, ASceneIsFoundUnderTheNameThatItIsListedBy) {
+  const auto bundle = AssetBundle::LoadFromMemory(ZipArchive::Write({{"Scenes/Room.json.json", "{}"}}, 0));
+  EXPECT_TRUE(bundle->LoadAsset<Template>(bundle->ScenePaths().at(0)));
+}
+
 TEST_F(AssetBundles, ABrokenLocalManifestIsReadAgainAfterARetry) {
   const std::string local = Utils::LocalRoot() + "ResourcesManifest.cfg";
   const std::string sound = RequireFile(manifest);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/save/game_setting.h"
 #include "desktop/desktop_shell.h"
 #include "engine/app/frame_loop.h"
 #include "engine/io/device.h"
@@ -17,6 +18,7 @@
 #include "services/dormant/anti_addict_system.h"
 #include "services/dormant/exception_handler.h"
 #include "services/dormant/fission_system.h"
+#include "services/dormant/real_name_authentication.h"
 #include "support/frames.h"
 #include "support/pointer.h"
 #include "support/shell_command.h"
@@ -171,6 +173,21 @@ TEST_F(Dormant, TheOffersRemoveThemselvesOnOtherChannels) {
   for (const char* offer : {"UI/Offers/FiveStarRate", "UI/Offers/RealNameAuthentication"}) Instantiate(offer, &canvas);
   test::RunFrames();
   EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+TEST_F(Dormant, TheRealNameRewardIsReadyFromTheNextDay) {
+  Object& widget = Instantiate("UI/Offers/RealNameAuthentication", &test::MakeCanvas());
+  auto& offer = widget.Require<RealNameAuthentication>();
+  offer.AuthenticationSuccess();
+  offer.OnButton();
+  EXPECT_EQ(shell.journal.Sent(NativeAction::ShowRealNameAuthentication).size(), 1u);
+  EXPECT_EQ(GameSetting::GetConfig_Int("IsGetReward", 0), 0);
+
+  Clock::Skip(86400);
+  offer.DoAuthenticationSuccess(false);
+  EXPECT_TRUE(widget.Child("Ready").IsActive());
+  offer.OnButton();
+  EXPECT_EQ(GameSetting::GetConfig_Int("IsGetReward", 0), 1);
 }
 
 TEST_F(Dormant, ARatingCountsAfterFiveSecondsInTheStore) {

@@ -211,6 +211,19 @@ TEST_F(Tracking, NothingIsRecordedWithoutConsentOrWithoutAHost) {
   expectSilence();
 }
 
+TEST_F(Tracking, WhatWasQueuedBeforeARefusalWaitsForConsent) {
+  StartAndSettle();
+  Device::reachability = NetworkReachability::NotReachable;
+  Client::Track("a");
+  Preferences::SetInt("ANALYTICS", 1);
+  Device::reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  Play(1);
+  EXPECT_THAT(NewPosts(), IsEmpty());
+  Preferences::SetInt("ANALYTICS", 0);
+  Play(1);
+  EXPECT_THAT(NewPosts(), ElementsAre("a()"));
+}
+
 TEST_F(Tracking, SessionsSplitAfterAMinuteAwayAndAtAMissedMidnight) {
   StartAndSettle();
   StayAway(30);

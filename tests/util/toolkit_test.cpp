@@ -8,6 +8,7 @@
 #include "util/routines/coroutine_manager.h"
 #include "util/scene_singleton.h"
 #include "util/states/lite_sm.h"
+#include "util/web/net_work_utils.h"
 #include "util/web/url_verifier.h"
 
 namespace nayvo {
@@ -125,6 +126,11 @@ TEST(URLVerifier, ChoosesTheFirstUnlessAborted) {
   EXPECT_EQ(verifier.URL(), "a");
   verifier.Abort();
   EXPECT_EQ(verifier.URL(), std::nullopt);
+}
+
+TEST(NetWorkUtils, NamesAnAddressOfTheFamily) {
+  EXPECT_THAT(NetWorkUtils::GetIP(NetWorkUtils::ADDRESSFAM::IPv4).value(),
+              testing::MatchesRegex(R"(([0-9]+\.){3}[0-9]+)"));
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ const ResourceFile* AssetBundle::Find(std::string_view asset, std::string_view e
   for (const ResourceFile& file : files_) {
     if (!extension.empty() && file.extension != extension) continue;
     std::string wanted = "/" + ToLower(asset);
-    if (wanted.ends_with(file.extension)) wanted.resize(wanted.size() - file.extension.size());
     const std::string path = "/" + ToLower(file.path);
+    // A path may itself end like its extension.
+    if (wanted.ends_with(file.extension) && !wanted.ends_with(path))
+      wanted.resize(wanted.size() - file.extension.size());
     if (wanted.ends_with(path) && (!best || file.path.size() > best->path.size())) best = &file;
     if (!namesake && path.substr(path.rfind('/')) == wanted) namesake = &file;
   }

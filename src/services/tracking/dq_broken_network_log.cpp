@@ -4,6 +4,7 @@
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/object.h"
+#include "services/consent/gdpr.h"
 
 namespace nayvo {
 namespace {
@@ -43,7 +44,7 @@ void DqBrokenNetworkLog::Save() {
 }
 
 void DqBrokenNetworkLog::OnFrame() {
-  if (jsonList.empty() || !Resend || !Device::IsOnline()) return;
+  if (jsonList.empty() || !Resend || !Device::IsOnline() || !Gdpr::DQIsOpen()) return;
   for (size_t left = std::min(jsonList.size(), SendNumPer); left > 0; --left) {
     const std::string item = std::move(jsonList.front());
     jsonList.pop_front();

@@ -7,7 +7,8 @@
 
 namespace nayvo {
 
-/// The tracking records that found no network. They are saved, and handed back oldest first once it returns.
+/// The tracking records that found no network. They are saved, and handed back oldest first once it returns,
+/// though not while analytics is refused: some were made before the player was asked.
 class DqBrokenNetworkLog : public Component {
  public:
   /// Takes one record, or several joined by ",".

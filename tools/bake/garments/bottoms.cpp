@@ -94,7 +94,7 @@ void AddSkirt(Garment& garment, const SkirtStyle& style) {
   garment.Add(style.fabric.Cover(layer(0, 1, 14, 0), {girth, length}), Region::Skirt);
   garment.Add(style.fabric.Cover(layer(0, 1, 14, -.002f).InsideOut().Trim(unseen), {girth, length}), Region::Skirt);
   if (!style.border) return;
-  const Shape border = layer(1 - .022f / length, 1 + .014f / length, 1, .003f).Paint(*style.border);
+  const Shape border = layer(1 - .022f / length, 1 + .014f / length, 1, .008f).Paint(*style.border);
   garment.Add(border.Copy().Join(border.Copy().InsideOut()), Region::Skirt);
 }
 

@@ -17,7 +17,7 @@ void Stand(Prop& cloth, Prop thing, Vec2 at, float width, float size, float roll
   static const Picture shade = Picture(64, 64).Glow({32, 32}, {32, 32}, {0x6b4a8a, .45f});
   cloth += Panel(Vec2(width * 1.6f)).Wrap(shade).At({at + Vec2(.3f, -.3f), -.05f}).With(kDecal);
   thing.EachShape([](Shape& shape) { shape.finish.glow = std::max(shape.finish.glow, .25f); });
-  cloth.Put(Prop().Put(thing, Vec3(0), {-38, 0, 0}), {at, -width / 2}, {0, 0, roll}, size);
+  cloth.Put(Prop().Put(thing, Vec3(0), {-38, 0, 0}), {at, -width / 3}, {0, 0, roll}, size);
 }
 
 void Sprinkle(Prop& cloth, const Outline& outline, const std::vector<Vec2>& places) {
@@ -33,8 +33,8 @@ void Sprinkle(Prop& cloth, const Outline& outline, const std::vector<Vec2>& plac
 
 Prop Playmat() {
   Prop cloth = Cloth(pattern::Motif(0xbfe9f7, 0xdcf4fc, OvalOutline(Vec2(.13f))), 14);
-  Stand(cloth, Teddy(), {-7, 10.2f}, 4, 22, 10);
-  Stand(cloth, GiftBox(.12f, kRose), {7.2f, 11.4f}, 4, 28, -14);
+  Stand(cloth, Teddy(), {-7.2f, 11.6f}, 3.6f, 20, 10);
+  Stand(cloth, GiftBox(.12f, kRose), {7.2f, 12.4f}, 3.6f, 24, -14);
   Stand(cloth, GiftBox(.12f, kLilac), {-7.4f, -10.5f}, 3.4f, 24, 12);
   Stand(cloth, Mug(kMustard), {7, -10.2f}, 3.4f, 36);
   Sprinkle(cloth, StarOutline(.8f),
@@ -44,9 +44,9 @@ Prop Playmat() {
 
 Prop TeaCloth() {
   Prop cloth = Cloth(pattern::Gingham(kCream, 0xffc4c4), 14);
-  Stand(cloth, Teapot(kTeal), {-10, 16.5f}, 8, 46, 6);
-  Stand(cloth, Mug(kMustard), {11, 17}, 5, 56);
-  Stand(cloth, FruitBowl(), {-10.5f, -22.5f}, 7, 30);
+  Stand(cloth, Teapot(kTeal), {-9.6f, 15}, 6.5f, 38, 6);
+  Stand(cloth, Mug(kMustard), {10.5f, 15.5f}, 5, 56);
+  Stand(cloth, FruitBowl(), {-9, -19.5f}, 5.5f, 24);
   Sprinkle(cloth, HeartOutline(1.8f), {{-10, -12.5f}, {10.5f, -12}, {8, -22}, {11.2f, -20}, {3, 16}, {1.5f, -22.5f}});
   return cloth;
 }

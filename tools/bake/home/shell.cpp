@@ -46,15 +46,16 @@ Prop NearWalls() {
     face.finish.glow = .8f;
     walls += face;
   }
-  const auto hang = [&](const char* name, Prop thing, float z, float height) {
+  const auto hang = [&](const char* name, Prop thing, Vec3 at, float yaw = 90) {
     thing.EachShape([](Shape& shape) { shape.finish.glow = std::max(shape.finish.glow, .6f); });
-    walls.Child(name, {kRoomRight, height, z}, -kAgainstLeftWall).Put(thing);
+    walls.Child(name, at, {0, yaw, 0}).Put(thing);
   };
-  hang("window", PlainWindow(MeadowView(), kRose), -2.1f, 1.8f);
-  hang("shelf", WallShelf(3), -.4f, 1.65f);
-  hang("print", Print({.42f, .56f}, kCoral, SunsetView()), .85f, 1.8f);
-  hang("bunting", Bunting(2.5f), .3f, 2.8f);
-  hang("pictures", PictureCluster(), -4.4f, 1.8f);
+  hang("window", PlainWindow(MeadowView(), kRose), {kRoomRight, 1.8f, -2.1f});
+  hang("shelf", WallShelf(3), {kRoomRight, 1.65f, -.4f});
+  hang("print", Print({.42f, .56f}, kCoral, SunsetView()), {kRoomRight, 1.8f, .85f});
+  hang("bunting", Bunting(2.5f), {kRoomRight, 2.8f, .3f});
+  hang("pictures", PictureCluster(), {kRoomRight, 1.8f, -4.4f});
+  hang("shelf by the sofa", WallShelf(4), {-2.2f, 1.6f, kRoomFront}, 180);
   return walls;
 }
 

@@ -1,40 +1,51 @@
 #include "bake/mimes/animals.h"
 
 #include "bake/animation/poses.h"
+#include "bake/kit/curves.h"
 
 namespace nayvo::bake::mime {
 
-/// With no arms to speak of she wriggles up out of the ground and peers about. Then a finger inches along her forearm.
+/// With no arms to speak of she wriggles up out of the ground and peers about. Then her hand inches along a twig.
 Motion Worm() {
-  const Arm pinned{{.185f, .83f, .02f}, {-.1f, -1, 0}, -kRight, {.2f, 0, -1}, grip::kFlat, Anchor::Hips};
+  const Arm pinned{{.19f, .87f, .02f}, {-.1f, -1, 0}, -kRight, {.2f, 0, -1}, grip::kFlat, Anchor::Hips};
   const Leg joined{.at = {.05f, .09f, 0}, .turn = {0, 2, 0}, .knee = {-.05f, 0, 1}};
   const Pose straight = Pose().Arms(pinned).Legs(joined, joined).Shrug(.8f);
-  const auto bent = [&](float side, float sunk) {
-    return straight.Shifted({.11f * side, -.025f - sunk, -.3f * sunk})
-        .Hips({20 * sunk, 0, 17 * side})
-        .Chest({30 * sunk, 0, 9 * side})
-        .Head({-6, 0, -24 * side})
-        .Feeling(sunk > .1f ? Face{Eyes::Squeezed, Mouth::Wavy, .3f, .4f} : face::kJoyful);
-  };
+  const Pose buried = straight.Shifted({0, -.33f, -.1f})
+                          .Hips({8, 0, 0})
+                          .Chest({12, 0, 0})
+                          .Feeling({Eyes::Squeezed, Mouth::Wavy, .3f, .4f});
+  const Pose surfaced = straight.Shifted({0, -.03f, 0}).Head({-8, 0, 0}).Feeling(face::kJoyful);
   const auto peering = [&](float side) {
     return straight.Chest({4, 10 * side, -9 * side})
         .Head({-4, 32 * side, -12 * side})
         .Feeling({Eyes::Wide, Mouth::Oh, .9f});
   };
-  const Arm twig{{-.06f, 1.13f, .23f}, {-1, 0, 0}, -kUp, {1, -.3f, .6f}, grip::kFlat};
-  const auto inching = [&](float along, float curl) {
-    const Arm finger{
-        {.2f - along, 1.21f, .25f}, {-1, .3f, 0}, {0, -1, -.2f}, {1, -.6f, 0}, {{curl, 1, 1, 1}, .9f, .2f}};
-    return stance::Easy().Left(twig).Right(finger).Head({6, 0, 8}).Feeling({Eyes::Down, Mouth::Smile, .6f});
+  const auto inching = [&](float along, float hump) {
+    const Arm hand{{along, 1.16f + .11f * hump, .2f},
+                   {1, -1.6f * hump, 0},
+                   {-hump, -1, 0},
+                   {0, -1, -.4f},
+                   hump > 0 ? grip::kCupped : grip::kFlat};
+    return stance::Easy().Left(arm::kOnHip).Right(hand).Head({6, 26, -8}).Feeling({Eyes::Right, Mouth::Smile, .6f});
   };
 
-  Motion motion(bent(1, .3f));
-  float side = 1;
-  for (const float sunk : {.25f, .18f, .11f, .05f, 0.f, 0.f, 0.f}) motion.To(.26f, bent(side = -side, sunk));
+  Motion motion(buried);
+  motion.To(1.8f, surfaced).Hold(.9f);
+  const float surfacedAt = motion.Duration();
   motion.To(.25f, peering(1), Timing::Snappy).Hold(.25f).To(.25f, peering(-1), Timing::Snappy).Hold(.25f);
-  motion.To(.4f, inching(0, 0));
-  for (const float along : {.04f, .08f, .12f}) motion.To(.2f, inching(along, .7f)).To(.2f, inching(along, 0));
-  return motion.To(.35f, bent(1, 0)).To(.26f, bent(-1, .15f)).Loop(.26f);
+  motion.To(.4f, inching(.24f, 0));
+  for (const float along : {.31f, .38f, .45f}) motion.To(.22f, inching(along, 1)).To(.22f, inching(along, 0));
+  motion.To(.3f, surfaced).Loop(.45f);
+  // A wave runs up her from the knees to the head.
+  return motion.With([=](float time, Pose& pose) {
+    constexpr float kWaveSeconds = .75f;
+    const float strength = Ramp(0, .25f, time) * Ramp(surfacedAt, surfacedAt - .3f, time);
+    const auto wave = [&](float lag) { return strength * std::sin((time / kWaveSeconds - lag) * kTurn); };
+    pose.shift.x += .11f * wave(0);
+    pose.hips.z += 10 * wave(.05f);
+    pose.chest.z += 30 * wave(.12f);
+    pose.head.z += 36 * wave(.36f);
+  });
 }
 
 /// She waddles in a squat with flat, splayed feet and her tail out, and quacks with her hands for a bill.

@@ -31,7 +31,7 @@ Garment Gown() {
   AddSkirt(gown, {.fabric = sparkling, .hem = .09f, .flare = .19f, .folds = 9, .foldDepth = .02f, .border = kGold});
   AddSkirt(
       gown,
-      {.fabric = silk, .hem = .7f, .flare = .082f, .ease = .012f, .folds = 9, .foldDepth = .011f, .border = kGold});
+      {.fabric = silk, .hem = .7f, .flare = .094f, .ease = .012f, .folds = 9, .foldDepth = .011f, .border = kGold});
   AddBand(gown, kWaistHeight, .034f, .01f, {kGold, kTrinket});
   AddButtons(gown,
              {{-.036f, 1.299f},

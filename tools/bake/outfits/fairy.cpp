@@ -35,8 +35,8 @@ Garment PetalDress() {
              {.fabric = kPetal, .length = .1f, .ease = .006f, .puff = .013f, .cuff = kWhite, .cuffLength = .012f});
   AddSkirt(dress, {.fabric = kPetal, .hem = kHem, .flare = .125f, .foldDepth = .014f, .border = kWhite});
   AddSkirt(dress,
-           {.fabric = kWhite.Mixed(kSpring, .4f), .hem = .57f, .flare = .11f, .ease = .009f, .foldDepth = .014f});
-  AddSkirt(dress, {.fabric = kSpring, .hem = .72f, .flare = .088f, .ease = .012f, .foldDepth = .013f});
+           {.fabric = kWhite.Mixed(kSpring, .4f), .hem = .57f, .flare = .135f, .ease = .009f, .foldDepth = .014f});
+  AddSkirt(dress, {.fabric = kSpring, .hem = .72f, .flare = .118f, .ease = .012f, .foldDepth = .013f});
   AddBand(dress, kWaistHeight, .03f, .01f, kLeaf);
   AddOnFront(dress, Extrude(FlowerOutline(.034f), .01f).Paint(kPetal).Join(Ball(.012f).Paint(kGold)), {0, kWaistHeight},
              .022f);

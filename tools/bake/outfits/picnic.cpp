@@ -18,7 +18,7 @@ Garment GinghamDress() {
   AddSkirt(dress, skirt);
   AddSkirt(
       dress,
-      {.fabric = kCream, .hem = .58f, .flare = .084f, .ease = .011f, .foldDepth = .009f, .arc = 105, .border = kWhite});
+      {.fabric = kCream, .hem = .58f, .flare = .108f, .ease = .014f, .foldDepth = .009f, .arc = 105, .border = kWhite});
   AddPatch(dress, RoundedOutline({.125f, .16f}, .03f), {0, 1.095f}, kEase, kCream);
   AddOnFront(dress, Extrude(HeartOutline(.055f), .008f, .003f).Paint(kStrawberry), {0, 1.115f}, kEase + .01f);
   AddBand(dress, kWaistHeight, .034f, .01f, kCream);

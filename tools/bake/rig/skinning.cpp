@@ -72,7 +72,7 @@ class Weights {
     const float right = Ramp(-.11f, .11f, p_.x);
     const float calves = Ramp(glm::mix(.46f, .56f, front), glm::mix(.1f, .38f, front), p_.y);
     // Cloth beyond the legs is flattened when she sits, but never by so much that it sinks below the layer under it.
-    const float slack = std::clamp(1.55f * (1 - .08f / std::max(std::abs(p_.z), .08f)), 0.f, 1.f);
+    const float slack = std::clamp(1.42f * (1 - .08f / std::max(std::abs(p_.z), .08f)), 0.f, 1.f);
     const float loose = std::max(slack, Ramp(.14f, .17f, std::abs(p_.x)));
     AddTrunk(1 - legs);
     for (const auto& [side, share] : {std::pair{Side::Right, right}, {Side::Left, 1 - right}}) {

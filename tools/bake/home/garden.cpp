@@ -1,6 +1,6 @@
 // What lies around the house in the pulled-back view. That view never turns, so far sides are left out.
 
-#include "bake/home/piece.h"
+#include "bake/home/mats.h"
 #include "bake/home/room_plan.h"
 
 namespace nayvo::bake {
@@ -45,7 +45,7 @@ Shape Surround(float inner, float outer) {
 }
 
 Shape Patch(Vec2 radii, Tint tint, float height) {
-  return Pane(OvalOutline(radii, 18), radii, BareSurface(), 1).Turn({90, 0, 0}).At(kUp * height).Paint(tint);
+  return Cutout(OvalOutline(radii, 20)).At(kUp * height).Paint(tint).With(kGlowing);
 }
 
 Shape Foliage(Vec3 at, float radius, Tint leaves) {
@@ -73,10 +73,13 @@ Prop Bush(Tint flowers) {
   bush += Patch(Vec2(.62f), kShadedGrass, .02f);
   bush += Foliage({-.12f, .3f, -.12f}, .42f, 0x6ccb72);
   bush += Foliage({.3f, .22f, .16f}, .32f, 0x7fd67f);
-  const Picture bloom = Picture(32, 32, flowers).Dot({16, 16}, 4.5f, kGold);
-  for (const Vec3 at :
-       {Vec3(.02f, .66f, -.34f), Vec3(-.02f, .36f, -.58f), Vec3(.27f, .46f, -.2f), Vec3(.58f, .38f, .04f)})
-    bush += Pane(StarOutline(.1f, 6, .75f), Vec2(.2f), bloom, 1).Turn({30, -45, 0}).At(at);
+  const Shape bloom = Cutout(StarOutline(.1f, 6, .75f))
+                          .Paint(flowers)
+                          .Join(Cutout(OvalOutline(Vec2(.03f), 6)).At(kUp * .01f).Paint(kGold))
+                          .Along(-kLineOfSight)
+                          .With(kGlowing);
+  const Vec3 places[] = {{.02f, .66f, -.34f}, {-.02f, .36f, -.58f}, {.27f, .46f, -.2f}, {.58f, .38f, .04f}};
+  for (const Vec3 at : places) bush += bloom.Copy().At(at);
   return bush;
 }
 

@@ -67,7 +67,7 @@ Prop FlowerStand() {
   stand += Block({1.05f, .04f, .32f}).At({0, .38f, 0}).Paint(kWhite);
   stand.Put(SmallPlant(kCoral), {-.34f, .4f, 0}, Vec3(0), 1.3f)
       .Put(Tulips(kDenim), {0, .4f, 0}, Vec3(0), 1.3f)
-      .Put(SmallPlant(kMustard), {.34f, .4f, 0}, Vec3(0), 1.1f);
+      .Put(Teapot(kMustard), {.34f, .4f, 0});
   return stand;
 }
 

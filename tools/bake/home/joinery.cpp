@@ -125,7 +125,7 @@ Prop FairyLights(Vec3 from, Vec3 to, float sag, int bulbs) {
   lights += String(from, to, sag);
   for (int i = 0; i < bulbs; ++i) {
     const Vec3 at = Sagging(from, to, sag, (i + .5f) / bulbs) - kUp * .025f;
-    lights += Ball({.024f, .03f, .024f}, 6).At(at).Paint(i % 2 ? 0xfff3a8 : 0xffdf80).With(kGlowing);
+    lights += Ball({.024f, .03f, .024f}, 5).At(at).Paint(i % 2 ? 0xfff3a8 : 0xffdf80).With(kGlowing);
   }
   return lights;
 }

@@ -5,14 +5,30 @@ namespace {
 
 constexpr float kPixelsPerMetre = 160;
 
-/// One flat face, since a rug's edge is too thin to see.
 Prop Mat(const Outline& outline, Vec2 size, const Picture& weave) {
   Prop mat;
-  mat += Pane(outline, size, weave, .15f).Turn({90, 0, 0}).At({0, .008f, 0});
+  mat += Cutout(outline)
+             .Project(weave, Vec3(0), kRight * size.x * 1.02f, kForward * size.y * 1.02f)
+             .At({0, .011f, 0})
+             .With({.gloss = 0, .rim = 0, .glow = .15f, .castsShadow = false, .occluded = false});
   return mat;
 }
 
 }  // namespace
+
+Shape Cutout(const Outline& outline) {
+  Shape face;
+  face.points.emplace_back();
+  const unsigned count = outline.size();
+  for (unsigned i = 0; i < count; ++i) {
+    const Vec2 here = outline[i], next = outline[(i + 1) % count];
+    face.points.push_back({.position = {here.x, 0, here.y}});
+    unsigned first = 1 + i, second = 1 + (i + 1) % count;
+    if (here.x * next.y > here.y * next.x) std::swap(first, second);
+    face.indices.insert(face.indices.end(), {0, first, second});
+  }
+  return face;
+}
 
 Prop BorderedRug(Vec2 size, Tint field, Tint border) {
   constexpr float kStep = 32;

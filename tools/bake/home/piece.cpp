@@ -7,7 +7,7 @@ namespace {
 Picture Blot() {
   constexpr int kLayers = 16;
   Picture blot(64, 64, {0x8a4560, 0});
-  for (int i = 1; i <= kLayers; ++i) blot.Rectangle(Vec2(i), Vec2(64 - 2 * i), Tint(0x8a4560, .026f), 26 - i);
+  for (int i = 1; i <= kLayers; ++i) blot.Rectangle(Vec2(i), Vec2(64 - 2 * i), Tint(0x8a4560, .02f), 26 - i);
   return blot;
 }
 

@@ -64,7 +64,7 @@ Prop StarrySky() {
       .Dot(kMiddle, 52, 0xffd3e4);
   Prop rug = Rug(OvalOutline(Vec2(kRadius), 48), weave);
   for (int i = 0; i < 24; ++i) {
-    rug += Ball({.04f, .03f, .04f}, 10)
+    rug += Ball({.04f, .03f, .04f}, 8)
                .At({kRadius + .03f, .025f, 0})
                .Turn({0, 15 * i, 0})
                .Paint(i % 2 ? kCream : kRose)

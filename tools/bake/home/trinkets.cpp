@@ -51,7 +51,7 @@ Prop Tulips(Tint glaze) {
   for (int side : {-1, 0, 1}) {
     const Vec3 head(side * .075f, side == 0 ? .35f : .29f, 0);
     vase += Stem({{0, .14f, 0}, {head.x * .4f, .24f, 0}, head}, .005f);
-    vase += Ball({.03f, .04f, .03f}, 8).Turn({0, 0, side * -20}).At(head).Paint(side == 0 ? 0xffc94d : 0xff6f8d);
+    vase += Ball({.03f, .04f, .03f}, 7).Turn({0, 0, side * -20}).At(head).Paint(side == 0 ? 0xffc94d : 0xff6f8d);
   }
   return vase;
 }

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "data/tables/sound_template.h"
+#include "data/tables/talk_template.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/registry.h"
@@ -24,8 +26,23 @@ bool IsTemplate(const Json& json) {
   return false;
 }
 
+/// A tree or a cut-scene that names an unknown sound or line would only be silent.
+void ExpectKnownCues(const Json& json, const std::string& path) {
+  if (!json.is_structured()) return;
+  for (const Json& part : json) ExpectKnownCues(part, path);
+  const auto is = [&](const char* field, const char* value) { return json.contains(field) && json[field] == value; };
+  if (is("kind", "SoundTask") || is("type", "Voice")) {
+    const std::string key = json.value("key", json.value("param", ""));
+    EXPECT_TRUE(SoundTemplate::Tem(key)) << path << " plays " << key;
+  } else if (is("type", "Talk")) {
+    const std::string cue = json.value("param", "");
+    EXPECT_TRUE(TalkTemplate::Tem(cue.substr(0, cue.find(':')))) << path << " says " << cue;
+  }
+}
+
 void LoadJson(const std::string& path) {
   const Json json = Resources::Read(path, ".json").value().ParseJson();
+  ExpectKnownCues(json, path);
   if (json.contains("states")) {
     const auto controller = Resources::Require<AnimatorController>(path);
     for (const auto& [name, state] : controller->states) state.Clip();

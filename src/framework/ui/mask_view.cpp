@@ -16,25 +16,26 @@ Vec2 ScreenPointOf(const Object* object) {
   return object && scene ? Vec2(scene->mycamera().WorldToScreen(object->Position())) : Screen::Size() / 2.f;
 }
 
-/// A callback that fails must not leave the screen covered.
-void Run(const Action& callback) {
-  if (callback) Guarded(callback);
-}
-
 }  // namespace
 
 NAYVO_COMPONENT(MaskView);
 
 MaskView::Request MaskView::pending_;
 
-void MaskView::Create(Object& source, Action call, Object& target, Action finishCall) {
-  pending_ = {source, std::move(call), target, std::move(finishCall)};
+void MaskView::Create(Object& source, Action call, Object& target, Action finishCall, const Component* owner) {
+  pending_ = {source, std::move(call), target, std::move(finishCall), owner};
   UiHandle::OpenWindow<MaskView>(-1, {kIris});
 }
 
-void MaskView::Create(Action call, Action finishCall) {
-  pending_ = {nullptr, std::move(call), nullptr, std::move(finishCall)};
+void MaskView::Create(Action call, Action finishCall, const Component* owner) {
+  pending_ = {nullptr, std::move(call), nullptr, std::move(finishCall), owner};
   UiHandle::OpenWindow<MaskView>(-1, {kFade});
+}
+
+void MaskView::Request::Run(const Action& callback) const {
+  if (owner.IsStale() || (owner && !owner->IsRunning())) return;
+  // A callback that fails must not leave the screen covered.
+  if (callback) Guarded(callback);
 }
 
 void MaskView::OnCreated() { mask_ = GetObject().Require<Image>("Mask"); }
@@ -72,13 +73,13 @@ Routine MaskView::PlayFade(Request request) {
 }
 
 void MaskView::RunCovered(const Request& request) {
-  Run(request.call);
+  request.Run(request.call);
   // A window that the call opened is revealed with the rest.
   GetObject().SetSiblingIndex(-1);
 }
 
 void MaskView::Finish(const Request& request) {
-  Run(request.finishCall);
+  request.Run(request.finishCall);
   if (--playing_ == 0) Close();
 }
 

@@ -6,13 +6,14 @@
 namespace nayvo {
 
 /// The transition window. `call` runs while the screen is covered and `finishCall` at the end; either may be empty.
-/// A transition runs to its end even when the window is closed meanwhile.
+/// A transition runs to its end even when the window is closed meanwhile. Its callbacks are skipped once their
+/// `owner`, if they have one, is gone or hidden.
 class MaskView : public BaseView {
  public:
   /// An iris that closes on one object of the scene and opens around another, as seen after `call`.
-  static void Create(Object& source, Action call, Object& target, Action finishCall);
+  static void Create(Object& source, Action call, Object& target, Action finishCall, const Component* owner = nullptr);
   /// A fade to white and back.
-  static void Create(Action call, Action finishCall = {});
+  static void Create(Action call, Action finishCall = {}, const Component* owner = nullptr);
 
   void Init(const WindowArgs& args) override;
 
@@ -24,6 +25,9 @@ class MaskView : public BaseView {
     Action call;
     Handle<Object> target;
     Action finishCall;
+    Handle<const Component> owner;
+
+    void Run(const Action& callback) const;
   };
 
   void OnCreated() override;

@@ -2,6 +2,7 @@
 #include "engine/io/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene_loader.h"
+#include "framework/ui/talk_view.h"
 #include "framework/ui/ui_handle.h"
 #include "game/hub/api.h"
 #include "host/bridge/qz_native.h"
@@ -29,8 +30,12 @@ void Gdpr::ChangeToThis(int page) {
   Log::Info("---------------:ChangeToThis");
   if (IsSceneActive()) return;
   pageNum = page;
-  // The windows of the level or room that is left would otherwise play on beneath the pages.
-  SceneLoader::LoadAsync(kScene, {}, [] { UiHandle::CloseAllWindows(); });
+  // The windows of the level or room that is left would otherwise play on beneath the pages, and a question that
+  // waits for its answer would stay up for good.
+  SceneLoader::LoadAsync(kScene, {}, [] {
+    UiHandle::CloseAllWindows();
+    TalkView::CloseTalk();
+  });
 }
 
 void Gdpr::ShowOnAppLaunch() {

@@ -16,6 +16,7 @@
 #include "game/hub/home/home.h"
 #include "game/minigames/appointment/appointment.h"
 #include "game/minigames/appointment/appointment_back_view.h"
+#include "services/consent/gdpr.h"
 #include "support/maps.h"
 #include "support/pointer.h"
 
@@ -114,6 +115,15 @@ TEST_F(Date, AMissingRowEndsItAndBackLeadsHome) {
   Tap(Ui("EndView/Back"));
   EXPECT_TRUE(Shows("HomeView", 4));
   EXPECT_FALSE(Appointment::ins || IsShown("AppointmentView"));
+}
+
+TEST_F(Date, LeftForTheConsentPagesItTakesHerQuestionAway) {
+  StartAt(1001);
+  ASSERT_TRUE(Shows("AppointmentView/con"));
+  ASSERT_TRUE(IsShown("TalkView/Talk"));
+  Gdpr::ChangeToThis(Gdpr::kSwitchesPage);
+  RunSeconds(5);
+  EXPECT_FALSE(IsShown("TalkView/Talk"));
 }
 
 TEST_F(Date, DeclinedItGivesTheRoomBack) {

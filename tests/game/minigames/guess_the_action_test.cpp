@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/input.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/ui_handle.h"
 #include "game/minigames/guess_the_action/guess_the_action_view.h"
 #include "game/minigames/trade/trade.h"
 #include "support/maps.h"
@@ -59,6 +62,20 @@ TEST(GuessTheAction, SheKnowsEveryMimeAndNeverRepeatsALine) {
                             [&](const std::string& line, Vec3) { EXPECT_NE(line, std::exchange(last, line)); });
   for (int i = 0; i < 30; ++i) game.PlayFailAniAndTalk();
   for (int i = 0; i < 30; ++i) game.PlaySuccessAniAndTalk();
+}
+
+TEST(GuessTheAction, TheButtonsShrinkOnANarrowScreenOnly) {
+  LaunchGame();
+  std::vector<Vec2> sizes;
+  for (const int width : {540, 720, 432}) {
+    Screen::width = width;
+    UiHandle::ClearAndReset();
+    RunFrames(2);
+    OpenLevel(1006);
+    sizes.push_back(Answer(0).Require<RectTransform>().Size());
+  }
+  EXPECT_CLOSE(sizes[1], sizes[0], 0.01f);
+  EXPECT_CLOSE(sizes[2], sizes[0] * 0.8f, 0.01f);
 }
 
 TEST(GuessTheAction, GamesCutShortLeaveNothingBehindForTheNext) {

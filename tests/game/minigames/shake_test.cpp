@@ -188,7 +188,7 @@ TEST_F(ShakeTest, HeIsSprayedWhenHisStrokeBurstsItAndTheNextGameStartsClean) {
   EXPECT_EQ(Score(), kBursting);
   EXPECT_TRUE(Referee().isplayerLose && !Referee().isPlayerWin);
   EXPECT_FALSE(IsShown(kGive));
-  EXPECT_NEAR(SecondsToWinWindow(), 6.5, 0.1);
+  EXPECT_NEAR(SecondsToWinWindow(), 8, 0.1);
   EXPECT_EQ(said.back(), "20408");
   EXPECT_NE(Ui("ShakeMainView").GetInChildren<ParticleSystem>(), nullptr);
   ExpectBottleSpentOnTheTable();

@@ -100,11 +100,7 @@ Routine Home::MorphProjection(bool orthographic, float seconds) {
   if (morph->GetObject().Require<Camera>().orthographic != orthographic) morph->Change(seconds);
 }
 
-void Home::FadeTo(Action call) {
-  MaskView::Create([home = Handle(this), call] {
-    if (home && call) call();
-  });
-}
+void Home::FadeTo(Action call) { MaskView::Create(std::move(call), {}, this); }
 
 void Home::Pull(Action call) {
   ShowShell(false);

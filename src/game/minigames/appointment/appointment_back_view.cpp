@@ -23,10 +23,11 @@ void AppointmentBackView::OnBack() {
   TalkView::CloseTalk();
   Dq::SendClickButton(Dq::ButtonID::Appoin_Back);
   Home::Ins->AppointmentOver();
-  MaskView::Create([] {
+  const auto showMenu = [] {
     Home::Ins->Reset({}, false, 0);
     UiHandle::OpenWindow<HomeView>();
-  });
+  };
+  MaskView::Create(showMenu, {}, Home::Ins);
   Close();
 }
 

@@ -9,16 +9,18 @@ namespace nayvo {
 NAYVO_COMPONENT(AppointmentSureView);
 
 void AppointmentSureView::OnCreated() {
+  cancelBtn = GetObject().Child("Cancel");
+  vedioImg = GetObject().Child("Sure/Vedio");
   EventHandle::Add<EventHandle::Click>(GetObject().Child("Sure"), [this] { OnSure(); });
-  EventHandle::Add<EventHandle::Click>(GetObject().Child("Cancel"), [this] { OnCancel(); });
+  EventHandle::Add<EventHandle::Click>(*cancelBtn, [this] { OnCancel(); });
 }
 
 void AppointmentSureView::Init(const WindowArgs&) {
   constexpr float kCancelDelay = 3;
   isClick = false;
-  GetObject().Child("Sure/Vedio").SetActive(true);
-  GetObject().Child("Cancel").SetActive(false);
-  After(kCancelDelay, [this] { GetObject().Child("Cancel").SetActive(true); });
+  vedioImg->SetActive(true);
+  cancelBtn->SetActive(false);
+  After(kCancelDelay, [this] { cancelBtn->SetActive(true); });
 }
 
 void AppointmentSureView::OnSure() {

@@ -16,6 +16,9 @@ class AppointmentSureView : public BaseView {
   void OnCancel() { Answer(Home::AppointmentTimeline::No); }
   void Answer(Home::AppointmentTimeline plot);
 
+  Handle<Object> cancelBtn;
+  /// The mark on the accept button that says it costs a video.
+  Handle<Object> vedioImg;
   /// The video is playing.
   bool isClick = false;
 };

@@ -22,8 +22,9 @@ NAYVO_COMPONENT(AppointmentView);
 
 void AppointmentView::OnCreated() {
   con = GetObject().Child("con");
-  for (Object* ansTrs : con->Children()) {
-    EventHandle::Add<EventHandle::Click>(*ansTrs, [this](Object& button) { OnClickItem(button); });
+  for (Object* answer : con->Children()) {
+    ansTrs.emplace_back(answer);
+    EventHandle::Add<EventHandle::Click>(*answer, [this](Object& button) { OnClickItem(button); });
   }
   sliderValue = GetObject().Require<Image>("Slider/value");
   talkPos = GetObject().Child("Talk").LocalPosition();
@@ -42,8 +43,8 @@ void AppointmentView::OnSelfTalk(const std::string& str, const std::string& jump
   talks = Split(str, ";");
   jumps = Split(jump, ";");
   con->SetActive(true);
-  for (size_t i = 0; i < con->Children().size(); ++i) {
-    Object& button = *con->Children()[i];
+  for (size_t i = 0; i < ansTrs.size(); ++i) {
+    Object& button = *ansTrs[i];
     button.SetActive(i < std::min(talks.size(), jumps.size()));
     if (!button.IsActive()) continue;
     button.Require<Text>("Text").text = Common::GetString(talks[i]);

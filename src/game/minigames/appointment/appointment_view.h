@@ -20,8 +20,9 @@ class AppointmentView : public BaseView {
   void OnClickItem(const Object& button);
 
   Handle<Image> sliderValue;
-  /// Its children are the answer buttons.
+  /// The panel of answers, and its buttons.
   Handle<Object> con;
+  std::vector<Handle<Object>> ansTrs;
   std::vector<std::string> talks;
   std::vector<std::string> jumps;
   bool isClick = false;

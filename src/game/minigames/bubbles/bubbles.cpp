@@ -1,10 +1,8 @@
 #include "game/minigames/bubbles/bubbles.h"
 
 #include "engine/animation/clip_player.h"
-#include "engine/app/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "framework/camera/camera_controller.h"
 #include "framework/common.h"
 #include "framework/ui/ui_handle.h"
 #include "game/minigames/bubbles/bubbles_view.h"
@@ -27,23 +25,23 @@ Bubbles::Bubbles()
 void Bubbles::OnStart() {
   MapBase::OnStart();
   UiHandle::OpenWindow<BubblesView>();
-  Start(Intro());
+  Start(Intro([this] { ShowAllBubbles(); }));
 }
 
-void Bubbles::ShowAllBubbles(Camera& camera) {
-  camera.GetObject().SetPosition({-40, 12.69f, -13.4f});
-  camera.GetObject().SetLocalEuler({15.07f, 0, 0});
-  camera.orthographic = true;
-  camera.orthographicSize = 17.97f;
-  enti->SetLocalEuler({-90, 0, 0});
-  bubblesCnt = enti->Child("con").ChildCount();
-  isInted = true;
+void Bubbles::ShowAllBubbles() {
+  IrisToCloseUp([this] {
+    CutTo({-40, 12.69f, -13.4f}, {15.07f, 0, 0});
+    SceneCamera().orthographic = true;
+    SceneCamera().orthographicSize = 17.97f;
+    enti->SetLocalEuler({-90, 0, 0});
+    bubblesCnt = enti->Child("con").ChildCount();
+    isInted = true;
+  });
 }
 
 void Bubbles::OnFrame() {
   if (!isDown || !isInted || isGameover) return;
-  const Ray ray = CameraController::Instanse()->mycamera().ScreenToRay(Input::Position());
-  if (const auto hit = Physics::Raycast(ray)) Pop(*hit->object);
+  if (const auto hit = Physics::Raycast(PointerRay())) Pop(*hit->object);
 }
 
 void Bubbles::Pop(Object& bubble) {
@@ -55,7 +53,7 @@ void Bubbles::Pop(Object& bubble) {
   skin->Require<ClipPlayer>().Play();
   bubble.Require<Collider>().SetEnabled(false);
   isGameover = --bubblesCnt <= 0;
-  if (isGameover) Start(Outro(true));
+  if (isGameover) Outro(true);
 }
 
 }  // namespace nayvo

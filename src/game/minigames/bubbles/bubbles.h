@@ -10,14 +10,14 @@ class Bubbles : public GiftGame {
   Bubbles();
 
   void OnStart() override;
+  /// Switches to the close-up.
+  void ShowAllBubbles();
   void OnDown() { isDown = true; }
   void OnUp() { isDown = false; }
   /// How many are still whole; 0 until the close-up.
   int BubblesLeft() const { return bubblesCnt; }
 
  private:
-  void EnterCloseUp(Camera& camera) override { ShowAllBubbles(camera); }
-  void ShowAllBubbles(Camera& camera);
   void OnFrame() override;
   void Pop(Object& bubble);
 

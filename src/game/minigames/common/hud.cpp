@@ -1,5 +1,6 @@
 #include "game/minigames/common/hud.h"
 
+#include "data/define.h"
 #include "data/save/user_data.h"
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
@@ -7,10 +8,9 @@
 
 namespace nayvo {
 
-void Hud::WriteLevelLabel(std::string_view child) const {
-  Object& plate = GetObject().Child(child);
+void Hud::WriteLevelLabel(Object& plate) {
   Text* label = plate.GetInChildren<Text>();
-  const std::string day = std::to_string(UserData::Single().currLevel() - 1000);
+  const std::string day = std::to_string(UserData::Single().currLevel() - Define::kFirstLevel + 1);
   (label ? *label : plate.Require<Text>()).text = ReplaceAll(Common::GetString("10106"), "{0}", day);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/tables/level_template.h"
+#include "engine/render/camera.h"
 #include "framework/map_base.h"
 #include "framework/msg_handle.h"
 #include "framework/ui/window_arg.h"
@@ -22,6 +23,13 @@ const LevelTemplate& RowOf(const MapBase& map, int round = 1);
 
 /// One of a talk row's alternatives, at random. Throws when there is no such row.
 std::string PickTalk(const std::string& talkKey);
+
+/// The camera of the map in play. Throws when there is none.
+Camera& SceneCamera();
+/// The ray from it through the pointer.
+Ray PointerRay();
+/// Puts it there at once.
+void CutTo(Vec3 position, Vec3 angles);
 
 /// Open the result windows, over whatever is open.
 void ShowWin(const WindowArgs& labels = {});

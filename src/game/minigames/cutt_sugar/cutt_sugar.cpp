@@ -64,23 +64,24 @@ void CuttSugar::OnStart() {
   MapBase::OnStart();
   haveFinishPice.clear();
   UiHandle::OpenWindow<CuttSugarView>();
-  Start(Intro());
+  Start(Intro([this] { ShowSugarModel(); }));
 }
 
-void CuttSugar::ShowSugarModel(Camera& camera) {
-  camera.GetObject().SetPosition({-40, 16.6f, -28});
-  camera.GetObject().SetLocalEuler({15, 0, 0});
-  camera.fieldOfView = 60;
-  finishLight->SetActive(false);
-  enti->SetLocalEuler({60, 180, 0});
-  cutSugarModel = enti->Require<CuttSugarModel>("MovePath");
-  cutSugarModel->ResetData();
-  Broadcast(Msg::StartCutSugar);
+void CuttSugar::ShowSugarModel() {
+  IrisToCloseUp([this] {
+    CutTo({-40, 16.6f, -28}, {15, 0, 0});
+    SceneCamera().fieldOfView = 60;
+    finishLight->SetActive(false);
+    enti->SetLocalEuler({60, 180, 0});
+    cutSugarModel = enti->Require<CuttSugarModel>("MovePath");
+    cutSugarModel->ResetData();
+    Broadcast(Msg::StartCutSugar);
+  });
 }
 
-void CuttSugar::LeaveCloseUp(Camera& camera) {
+void CuttSugar::LeaveCloseUp() {
   finishLight->SetActive(false);
-  GiftGame::LeaveCloseUp(camera);
+  GiftGame::LeaveCloseUp();
 }
 
 void CuttSugar::OnDown() {
@@ -138,8 +139,9 @@ void CuttSugar::ReachNode(const CuttSugarPoint& node) {
 void CuttSugar::ExtendTrail() {
   std::vector<Vec3>& finishPos = guideLine->points;
   const Vec3 currentPos = cutSugarModel->tranYaQian->Position();
-  if (finishPos.empty() || glm::distance(currentPos, finishPos.back()) >= kTrailSpacing)
-    finishPos.push_back(currentPos);
+  if (glm::distance(currentPos, lastPos) < kTrailSpacing) return;
+  finishPos.push_back(currentPos);
+  lastPos = currentPos;
 }
 
 Routine CuttSugar::Crack() {
@@ -148,7 +150,7 @@ Routine CuttSugar::Crack() {
   guideLine->SetEnabled(false);
   OnUp();
   co_await Seconds(1.5f);
-  co_await Outro(false);
+  Outro(false);
 }
 
 Routine CuttSugar::Finish() {
@@ -160,7 +162,7 @@ Routine CuttSugar::Finish() {
   lightCon->SetActive(false);
   finishLight->SetActive(true);
   co_await Seconds(3);
-  co_await Outro(true);
+  Outro(true);
 }
 
 }  // namespace nayvo

@@ -12,6 +12,8 @@ class CuttSugar : public GiftGame {
   CuttSugar();
 
   void OnStart() override;
+  /// Switches to the close-up.
+  void ShowSugarModel();
   void OnDown();
   void OnUp();
   bool IsOver() const { return isGameover; }
@@ -20,9 +22,7 @@ class CuttSugar : public GiftGame {
   void Load(const Fields& fields) override;
   void OnCreated() override;
   void OnFrame() override;
-  void EnterCloseUp(Camera& camera) override { ShowSugarModel(camera); }
-  void LeaveCloseUp(Camera& camera) override;
-  void ShowSugarModel(Camera& camera);
+  void LeaveCloseUp() override;
 
   void Cut();
   void ReachNode(const CuttSugarPoint& node);
@@ -37,6 +37,8 @@ class CuttSugar : public GiftGame {
   /// The pieces of the shape that the cut has passed.
   std::vector<Handle<Object>> haveFinishPice;
   size_t currentPoinIndex = 0;
+  /// Where the toothpick was at the trail's last point.
+  Vec3 lastPos{0};
   bool isClickDown = false;
   /// In real time.
   double startShowRedLightTime = 0;

@@ -2,19 +2,20 @@
 
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/minigames/cutt_sugar/cutt_sugar.h"
 
 namespace nayvo {
-namespace {
-
-constexpr std::array kTips{"Guid/Click", "Guid/Release"};
-
-}  // namespace
 
 NAYVO_COMPONENT(CuttSugarView);
 
 void CuttSugarView::OnCreated() {
   GiftView::OnCreated();
+  guidGo = GetObject().Child("Guid");
+  clickTipsCG = guidGo->Require<CanvasGroup>("Click");
+  releaseTipsCG = guidGo->Require<CanvasGroup>("Release");
+  guidText01 = guidGo->Require<Text>("Click/Text");
+  guidText02 = guidGo->Require<Text>("Release/Text");
   click = GetObject().Child("Click");
   redLight = GetObject().Child("Zvk120_Candy10_RedLight");
   finishStar = GetObject().Child("Zvk120_FinishStar");
@@ -42,25 +43,25 @@ void CuttSugarView::OnTouch(bool down) {
 void CuttSugarView::ShowGuide(bool shown) {
   isGuiding = shown;
   tips_.Stop();
-  GetObject().Child("Guid").SetActive(shown);
-  for (const char* path : kTips) {
-    auto& tip = GetObject().Require<CanvasGroup>(path);
-    Tweens::KillAll(&tip);
-    tip.alpha = 0;
+  guidGo->SetActive(shown);
+  for (CanvasGroup* tip : {clickTipsCG, releaseTipsCG}) {
+    Tweens::KillAll(tip);
+    tip->alpha = 0;
+    tip->GetObject().SetActive(shown);
   }
   if (shown) tips_ = Start(AlternateTips());
 }
 
 Routine CuttSugarView::AlternateTips() {
   for (;;) {
-    for (const char* path : kTips) co_await FlashTip(path);
+    co_await FlashTip(clickTipsCG);
+    co_await FlashTip(releaseTipsCG);
   }
 }
 
-Routine CuttSugarView::FlashTip(const char* path) {
-  auto& tip = GetObject().Require<CanvasGroup>(path);
-  co_await Tweens::Field(tip, tip.alpha, 1, 0.2f).SetEase(Ease::Linear);
-  co_await Tweens::Field(tip, tip.alpha, 0, 0.1f).SetEase(Ease::Linear).SetDelay(1);
+Routine CuttSugarView::FlashTip(Handle<CanvasGroup> tip) {
+  co_await Tweens::Field(*tip, tip->alpha, 1, 0.2f).SetEase(Ease::Linear);
+  co_await Tweens::Field(*tip, tip->alpha, 0, 0.1f).SetEase(Ease::Linear).SetDelay(1);
 }
 
 }  // namespace nayvo

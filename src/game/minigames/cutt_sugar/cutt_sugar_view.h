@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+class CanvasGroup;
+
 /// The HUD of CuttSugar: the two tips that take turns, the red warning light and the finish stars.
 class CuttSugarView : public GiftView {
  public:
@@ -15,8 +17,13 @@ class CuttSugarView : public GiftView {
   void OnTouch(bool down) override;
   void ShowGuide(bool shown) override;
   Routine AlternateTips();
-  Routine FlashTip(const char* path);
+  static Routine FlashTip(Handle<CanvasGroup> tip);
 
+  Handle<Object> guidGo;
+  Handle<CanvasGroup> clickTipsCG;
+  Handle<CanvasGroup> releaseTipsCG;
+  Handle<Text> guidText01;
+  Handle<Text> guidText02;
   Handle<Object> click;
   Handle<Object> redLight;
   Handle<Object> finishStar;

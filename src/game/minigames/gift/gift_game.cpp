@@ -24,7 +24,6 @@ constexpr float kWithdrawn = 1;
 constexpr float kStepTime = 0.9f;
 
 void Say(const char* talkKey) { Broadcast(Msg::Show_Talk_Tex, PickTalk(talkKey)); }
-Camera& SceneCamera() { return CameraController::Instanse()->mycamera(); }
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void GiftGame::OnCreated() {
   MsgHandle::Instance().Add(Msg::GetEnti, this, &GiftGame::OnGetEnti);
 }
 
-Routine GiftGame::Intro() {
+Routine GiftGame::Intro(Action closeUpSwitch) {
   entiPath = fmt::format("Entities/{}/{}", staging_.folder, Split(RowOf(*this).param, ",").front());
   giveEnti = Instantiate(entiPath, boyHand);
   giveEnti->SetLocal({.scale = Vec3(staging_.giftScale)});
@@ -64,13 +63,18 @@ Routine GiftGame::Intro() {
   Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::LevelStart);
   co_await CameraController::FlyTo({staging_.nearPosition, kNearAngles, 60, 1});
   co_await Seconds(1);
+  closeUpSwitch();
+}
+
+void GiftGame::IrisToCloseUp(Action arrange) {
   enti = Instantiate(entiPath, &GetObject());
   enti->SetActive(false);
-  MaskView::Create(*giveEnti,
-                   [self = Handle(this)] {
-                     if (self) self->ShowCloseUp();
-                   },
-                   *enti, {});
+  const auto whileShut = [this, arrange] {
+    ShowCloseUp();
+    arrange();
+  };
+  // The present sits on the holding point of her hand, so the iris closes on both.
+  MaskView::Create(*giveEnti, whileShut, *enti, {}, this);
 }
 
 Routine GiftGame::HandOver() {
@@ -94,27 +98,21 @@ void GiftGame::ShowCloseUp() {
   enti->SetActive(true);
   // The lesson is given on the first pass through the levels only.
   if (RowOf(*this).teaching && cfgLevel == UserData::Single().currLevel()) Broadcast(Msg::Show_Guid, true);
-  EnterCloseUp(SceneCamera());
 }
 
-void GiftGame::LeaveCloseUp(Camera& camera) {
+void GiftGame::LeaveCloseUp() {
   lightCon->SetActive(false);
   sceneLight->SetActive(true);
-  camera.GetObject().SetPosition(kReactionView.p);
-  camera.GetObject().SetLocalEuler(kReactionView.r);
-  camera.orthographic = false;
-  camera.fieldOfView = kReactionView.v;
+  CutTo(kReactionView.p, kReactionView.r);
+  SceneCamera().orthographic = false;
+  SceneCamera().fieldOfView = kReactionView.v;
 }
 
-Routine GiftGame::Outro(bool won) {
-  const auto opened = std::make_shared<bool>(false);
-  MaskView::Create(
-      *enti,
-      [self = Handle(this)] {
-        if (self) self->LeaveCloseUp(SceneCamera());
-      },
-      *girlHand, [opened] { *opened = true; });
-  co_await Until([opened] { return *opened; });
+void GiftGame::Outro(bool won) {
+  MaskView::Create(*enti, [this] { LeaveCloseUp(); }, *girlHand, [this, won] { Start(Conclude(won)); }, this);
+}
+
+Routine GiftGame::Conclude(bool won) {
   Dq::SendAnimation(Dq::AniAction::play, Dq::AnimationType::LevelEnd);
   React(won);
   co_await Seconds(staging_.reactionTime);

@@ -6,8 +6,6 @@
 
 namespace nayvo {
 
-class Camera;
-
 /// The frame of the two games that are played on a present: he hands it to her, the view closes in on it, and when
 /// the game is over it opens on her again.
 class GiftGame : public MapBase {
@@ -38,12 +36,14 @@ class GiftGame : public MapBase {
   explicit GiftGame(const Staging& staging) : staging_(staging) {}
 
   void OnCreated() override;
-  Routine Intro();
-  Routine Outro(bool won);
+  /// He brings the present and she takes it; then `closeUpSwitch` runs.
+  Routine Intro(Action closeUpSwitch);
+  /// An iris from her hand to a new copy of the present. `arrange` sets the view up while it is shut.
+  void IrisToCloseUp(Action arrange);
+  void Outro(bool won);
 
-  /// These two run while the iris is shut.
-  virtual void EnterCloseUp(Camera& camera) = 0;
-  virtual void LeaveCloseUp(Camera& camera);
+  /// Runs while the iris of the outro is shut.
+  virtual void LeaveCloseUp();
 
   Handle<Object> enti;
   Handle<Object> lightCon;
@@ -54,6 +54,7 @@ class GiftGame : public MapBase {
   Routine HandOver();
   void OnGetEnti();
   void ShowCloseUp();
+  Routine Conclude(bool won);
   void React(bool won);
 
   const Staging staging_;

@@ -78,7 +78,7 @@ void Grimace::DrawOver(bool isInterrupt) {
   if (sleepEff) sleepEff->Destroy();
   ani_girl->SetTrigger("Wake");
   pen->SetActive(false);
-  CameraController::Instanse()->GetObject().Require<Animator>().SetEnabled(true);
+  SceneCamera().GetObject().Require<Animator>().SetEnabled(true);
   Start(WakeUp(isInterrupt));
   After(5, [isInterrupt] {
     UiHandle::CloseAllWindows();

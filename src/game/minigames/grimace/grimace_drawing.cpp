@@ -5,7 +5,6 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/scene/motion.h"
 #include "engine/time/clock.h"
-#include "framework/camera/camera_controller.h"
 #include "framework/common.h"
 #include "framework/util.h"
 #include "game/minigames/common/level_tools.h"
@@ -26,8 +25,6 @@ constexpr float kCalmingRate = 0.4f;
 
 /// Her sleep grows lighter the longer the prank has run.
 float WakingRate(float playTime) { return playTime > 10 ? 1.6f : playTime > 6 ? 0.8f : playTime > 3 ? 0.4f : 0.2f; }
-
-Ray RayThrough(Vec2 screenPoint) { return CameraController::Instanse()->mycamera().ScreenToRay(screenPoint); }
 
 }  // namespace
 
@@ -61,7 +58,7 @@ void Grimace::Draw() {
   const Vec2 to = Input::Position();
   const Vec2 from = oldMousePos == Vec2(0) ? to : oldMousePos;
   oldMousePos = to;
-  const Ray ray = RayThrough(to);
+  const Ray ray = PointerRay();
   pen->SetLocalPosition(Util::GetIntersectWithLineAndPlane(ray.origin, ray.direction, kUp, kPenPlane));
 
   const int dabs = static_cast<int>(glm::distance(from, to) / kDabSpacing) + 1;
@@ -71,7 +68,7 @@ void Grimace::Draw() {
 }
 
 bool Grimace::Touch(Vec2 screenPoint) {
-  const auto hit = Physics::Raycast(RayThrough(screenPoint));
+  const auto hit = Physics::Raycast(SceneCamera().ScreenToRay(screenPoint));
   if (!hit) return false;
   isFristClick = true;
   if (auto* canvas = hit->object->Get<PaintCanvas>()) Dab(*canvas, *hit);

@@ -24,12 +24,8 @@ void GrimaceMainView::OnCreated() {
   click = view.Child("Click");
   if (Preferences::GetInt(kGuideDoneKey) == 0) guideAni = view.Require<Animator>("shouzhi");
 
-  EventHandle::Add<EventHandle::Down>(*click, [this] {
-    if (grimace) grimace->OnDown();
-  });
-  EventHandle::Add<EventHandle::Up>(*click, [this] {
-    if (grimace) grimace->OnUp();
-  });
+  Forward<EventHandle::Down>(*click, &Grimace::OnDown);
+  Forward<EventHandle::Up>(*click, &Grimace::OnUp);
   EventHandle::Add<EventHandle::Click>(*sureBtn, [this] { OnSure(); });
 
   MsgHandle& bus = MsgHandle::Instance();

@@ -13,9 +13,8 @@ namespace {
 constexpr float kThinkingTime = 2;
 constexpr float kAnswerTime = 2;
 constexpr float kNeedleSwing = 5;
-/// Local x to which the screen and a refused food slide.
+/// Local x to which the screen slides.
 constexpr float kScreenAside = 10;
-constexpr float kFoodAside = 3;
 
 }  // namespace
 

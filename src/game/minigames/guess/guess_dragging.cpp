@@ -1,9 +1,7 @@
-#include "engine/app/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/motion.h"
-#include "framework/camera/camera_controller.h"
 #include "framework/common.h"
 #include "framework/util.h"
 #include "game/minigames/guess/guess.h"
@@ -13,22 +11,18 @@ namespace {
 
 constexpr uint32_t kFoodLayers = 256;
 constexpr uint32_t kPlateLayers = 512;
-/// Local x to which the food that was not chosen leaves.
-constexpr float kWings = 5;
-
-Camera& SceneCamera() { return CameraController::Instanse()->mycamera(); }
 
 }  // namespace
 
 Vec3 Guess::PointerOnDragPlane() const {
-  const Ray ray = SceneCamera().ScreenToRay(Input::Position());
+  const Ray ray = PointerRay();
   return Util::GetIntersectWithLineAndPlane(ray.origin, ray.direction, kForward, _curTrs->Position());
 }
 
 void Guess::OnMouseDown() {
   if (isOver || isHandleing || _curTrs) return;
   _mouseDown = true;
-  const auto hit = Physics::Raycast(SceneCamera().ScreenToRay(Input::Position()), Physics::kAnyDistance, kFoodLayers);
+  const auto hit = Physics::Raycast(PointerRay(), Physics::kAnyDistance, kFoodLayers);
   // A food caught while it still slides in would be put back beside its saucer.
   if (!hit || arriving_.IsActive()) return;
   _curTrs = hit->object;

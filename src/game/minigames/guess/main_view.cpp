@@ -12,12 +12,8 @@ void MainView::OnCreated() {
   YesNoView::OnCreated();
   talkPos = GetObject().Child("Answer").LocalPosition();
   Object& area = GetObject().Child("clickArea");
-  EventHandle::Add<EventHandle::Down>(area, [] {
-    if (auto* guess = Playing<Guess>()) guess->OnMouseDown();
-  });
-  EventHandle::Add<EventHandle::Up>(area, [] {
-    if (auto* guess = Playing<Guess>()) guess->OnMouseUp();
-  });
+  Forward<EventHandle::Down>(area, &Guess::OnMouseDown);
+  Forward<EventHandle::Up>(area, &Guess::OnMouseUp);
   MsgHandle::Instance().Add(Msg::SHOW_TIP, this, &MainView::OnShowTip);
   MsgHandle::Instance().Add(Msg::SELECT_FINISH, this, &MainView::SelectFinish);
   MsgHandle::Instance().Add(Msg::Hide_Guid, this, &MainView::OnHideGuid);

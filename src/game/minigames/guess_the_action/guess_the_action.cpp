@@ -51,15 +51,13 @@ Routine GuessTheAction::Greet() {
   Broadcast(Msg::TALK_By_StringTemplete_WithTime, Random::Pick(enterSceneTalks), GuessTheActionView::beginTalkPos,
             kGreetingTime);
   co_await Seconds(kGreetingTime);
-  MaskView::Create([self = Handle(this)] {
-    if (self) self->Act();
-  });
+  MaskView::Create([this] { Act(); }, {}, this);
 }
 
 void GuessTheAction::Act() {
   const std::vector<std::string> view = Split(currentAction->cameraInfo, "|");
   const float fieldOfView = ParseFloat(view.at(2)).value();
-  CameraController::Instanse()->mycamera().fieldOfView = fieldOfView;
+  SceneCamera().fieldOfView = fieldOfView;
   CameraController::TweenCamera(CameraPoint{ParseStringToVector3ByDouHao(view[0]),
                                             ParseStringToVector3ByDouHao(view[1]), fieldOfView, kCameraTime});
   const std::vector<std::string> pose = Split(currentAction->doActionPos, "|");

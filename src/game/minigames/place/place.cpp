@@ -12,7 +12,6 @@ namespace nayvo {
 namespace {
 
 constexpr float kFoodScale = 1.5f;
-constexpr float kFoodAside = 3;
 const CameraPoint kNearer{{0, -0.15f, -5.6f}, {22.79f, 0, 0}, 60, 1.5f};
 const CameraPoint kNearest{{0, -0.69f, -4.32f}, {22.79f, 0, 0}, 60, 1};
 const CameraPoint kAbove{{0, 6.84f, -8.77f}, {45, 0, 0}, 60, 1};
@@ -104,7 +103,7 @@ Routine Place::Reveal() {
   girl->isSelectRight_2(IsWrong());
   girl->SetState(Role::STATE::jisuan1);
 
-  const Camera& camera = CameraController::Instanse()->mycamera();
+  const Camera& camera = SceneCamera();
   oldCp = {camera.GetObject().Position(), camera.GetObject().Euler(), camera.fieldOfView, 1};
   hands_->GetObject().SetActive(false);
   co_await CameraController::FlyTo(kNearer);

@@ -51,18 +51,15 @@ void SecretlyKiss::OnStart() {
 
 void SecretlyKiss::OnPlotStopped() {
   Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::LevelStart);
-  const Handle self(this);
-  MaskView::Create(
-      [self] {
-        if (!self) return;
-        self->plot->GetObject().SetActive(false);
-        self->game->SetActive(true);
-      },
-      [self] {
-        if (!self) return;
-        UiHandle::OpenWindow<SecretlyKissView>();
-        self->isGameover = false;
-      });
+  const auto swapScenes = [this] {
+    plot->GetObject().SetActive(false);
+    game->SetActive(true);
+  };
+  const auto begin = [this] {
+    UiHandle::OpenWindow<SecretlyKissView>();
+    isGameover = false;
+  };
+  MaskView::Create(swapScenes, begin, this);
 }
 
 void SecretlyKiss::OnFrame() {
@@ -128,7 +125,7 @@ Routine SecretlyKiss::Fail() {
   isHandleing = true;
   GameoverView();
   co_await Seconds(0.5f);
-  Broadcast(Msg::TALK_By_TalkTemplete, std::string(kScoldingTalk), Vec3(0));
+  Broadcast(Msg::TALK_By_TalkTemplete, kScoldingTalk, Vec3(0));
   AnimationFuse(AnitionFuse::Failed);
   co_await Seconds(kReactionTime);
   Dq::SendAnimation(Dq::AniAction::end, Dq::AnimationType::LevelEnd);

@@ -17,14 +17,9 @@ void SecretlyKissView::OnCreated() {
   clickGuide = view.Child("moveClick");
   starEff = view.Child("Zvk120_Kiss6_Kiss");
 
-  const auto tellMap = [this](void (SecretlyKiss::*event)()) {
-    return [this, event] {
-      if (map) (map.Get()->*event)();
-    };
-  };
-  EventHandle::Add<EventHandle::Down>(*clickArea, tellMap(&SecretlyKiss::OnDown));
-  EventHandle::Add<EventHandle::Up>(*clickArea, tellMap(&SecretlyKiss::OnUp));
-  EventHandle::Add<EventHandle::Drag>(*clickArea, tellMap(&SecretlyKiss::OnDrag));
+  Forward<EventHandle::Down>(*clickArea, &SecretlyKiss::OnDown);
+  Forward<EventHandle::Up>(*clickArea, &SecretlyKiss::OnUp);
+  Forward<EventHandle::Drag>(*clickArea, &SecretlyKiss::OnDrag);
 
   MsgHandle& bus = MsgHandle::Instance();
   bus.Add(Msg::Kiss_Gameover, this, &SecretlyKissView::Gameover);
@@ -35,7 +30,6 @@ void SecretlyKissView::OnCreated() {
 
 void SecretlyKissView::Init(const WindowArgs& args) {
   BaseView::Init(args);
-  map = Playing<SecretlyKiss>();
   // A level that was left half way has not cleared its guides.
   Gameover();
   OnUpdatePro(0);

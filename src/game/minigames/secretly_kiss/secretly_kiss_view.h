@@ -6,8 +6,6 @@
 
 namespace nayvo {
 
-class SecretlyKiss;
-
 /// The HUD of SecretlyKiss.
 class SecretlyKissView : public Hud {
  public:
@@ -21,7 +19,6 @@ class SecretlyKissView : public Hud {
   void OnShowStar(bool shown) { starEff->SetActive(shown); }
 
   Handle<Object> clickArea;
-  Handle<SecretlyKiss> map;
   Handle<Image> proImg;
   Handle<Text> proTex;
   Handle<Object> moveGuide;

@@ -33,7 +33,7 @@ void ShakeMainView::Init(const WindowArgs&) {
   for (Object* splash : std::exchange(splashes_, {})) {
     if (splash) splash->DestroyNow();
   }
-  WriteLevelLabel(levelTex->name);
+  WriteLevelLabel(*levelTex);
 
   ShakeGameCtrl& referee = *ShakeGameCtrl::Instance();
   referee.OnPlayerCanActionAndClickMouseAction.Add(this, [this] { OnPlayerCanActionAndClickMouse(); });

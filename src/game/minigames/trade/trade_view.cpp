@@ -28,6 +28,7 @@ void TradeView::OnCreated() {
   const Object& view = GetObject();
   talkPos = view.Child("Answer").LocalPosition();
   beginTalkPos = view.Child("Answer2").LocalPosition();
+  levleTex = view.Child("LevelTex");
   proSlider = view.Require<Slider>("pro/Slider");
   shouzhi = view.Child("shouzhi_zuo");
   llg = view.Require<LoopLayoutGrid>("Scroll View/Viewport/Content");
@@ -45,7 +46,7 @@ void TradeView::Init(const WindowArgs&) {
   shouzhi->SetActive(false);
   OnShowUi(false);
   proSlider->SetValue(0);
-  WriteLevelLabel("LevelTex");
+  WriteLevelLabel(*levleTex);
   OnRefreshItem();
   RebuildGrid();
   trade->Init(RowOf(*trade));

@@ -35,6 +35,7 @@ class TradeView : public Hud {
   void RebuildGrid();
 
   Handle<LoopLayoutGrid> llg;
+  Handle<Object> levleTex;
   Handle<Slider> proSlider;
   Handle<Object> shouzhi;
   Handle<Trade> trade;

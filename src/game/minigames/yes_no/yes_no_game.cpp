@@ -9,8 +9,7 @@
 namespace nayvo {
 namespace {
 
-/// Local x in the food container: out of sight, and on a saucer.
-constexpr float kWings = 5;
+/// Local x of a saucer in the food container.
 constexpr float kSaucer = 0.5f;
 constexpr float kEmojiTime = 6;
 constexpr float kCountDelay = 2;

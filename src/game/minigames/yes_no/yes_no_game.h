@@ -21,6 +21,10 @@ class YesNoGame : public MapBase {
   bool NpcSelectYes() const { return npcSelectYes; }
 
  protected:
+  /// Local x in the food container: out of sight, and where a refused food slides to.
+  static constexpr float kWings = 5;
+  static constexpr float kFoodAside = 3;
+
   struct Food {
     Handle<Object> object;
     const ItemTemplate* row;

@@ -2,24 +2,28 @@
 
 #include "data/define.h"
 #include "engine/io/http.h"
+#include "game/hub/api.h"
+#include "game/hub/home/home.h"
 #include "game/hub/hub_test.h"
 #include "game/hub/popups/express_view.h"
 #include "game/hub/popups/skin_show_view.h"
 #include "game/hub/results/gameover_view.h"
+#include "support/maps.h"
 #include "support/tracked_event.h"
 #include "support/web_server.h"
 
 namespace nayvo::test {
 namespace {
 
-/// What the hub's windows tell a real tracking server.
+const std::set<std::string> kFromTheHub = {"clickButton", "popup", "getItem", "gotCoin", "useCoin"};
+
+/// What the game's windows tell a real tracking server.
 class Reports : public HubTest {
  protected:
   void SetUp() override { GoHome(1002, fmt::format(R"({{"tracking": {{"host": "{}"}}}})", server_.Url())); }
 
-  /// The hub's events since the last call, as "name(v1 v2) name()".
-  std::string NewEvents() {
-    static const std::set<std::string> kFromTheHub = {"clickButton", "popup", "getItem", "gotCoin", "useCoin"};
+  /// The events of these kinds since the last call, as "name(v1 v2) name()".
+  std::string NewEvents(const std::set<std::string>& kinds = kFromTheHub) {
     for (int batch = 0; batch < 2; ++batch) {
       RunSeconds(2.1f);
       Http::Finish(30);
@@ -29,7 +33,7 @@ class Reports : public HubTest {
       if (requests[seen_].method != "POST") continue;
       const Json envelope = Json::parse(requests[seen_].body);
       for (const Json& event : envelope["$events"]) {
-        if (kFromTheHub.contains(event["$action"])) events.push_back(DescribeEvent(event));
+        if (kinds.contains(event["$action"])) events.push_back(DescribeEvent(event));
       }
     }
     return Join(events, " ");
@@ -93,6 +97,29 @@ TEST_F(Reports, AFreeOfferIsTakenWithoutAVideoAndCannotBeDeclined) {
   Press("ExpressView/FreeGet");
   EXPECT_EQ(NewEvents(), "popup(2 0 ) popup(2 3 ) popup(2 4 ) getItem(2 3:1 8)");
   EXPECT_EQ(user.intimacy(), 1.75f);
+}
+
+TEST_F(Reports, ADateFromAnInvitationWhoseFirstVideoIsClosedEarly) {
+  UiHandle::CloseAllWindows();
+  Home::isAppointmentOpen = 1011;
+  API::LoadHomeUi();
+  Watch("AppointmentSureView/Sure", false);
+  EXPECT_EQ(NewEvents({"animation"}), "animation(0 5) animation(1 5)");
+  Watch("AppointmentSureView/Sure");
+  Press("AppointmentView/con/0");
+  RunSeconds(3);
+  EXPECT_THAT(NewEvents({"animation", "datingStart", "datingEnd"}),
+              testing::MatchesRegex(R"(animation\(0 6\) animation\(1 6\) datingStart\(1101 0\) )"
+                                    R"(datingEnd\(1101 0 [0-9.]+ 1\) datingStart\(1101 1\))"));
+}
+
+TEST_F(Reports, AMimeEndsWithTheAnswerThatWasTapped) {
+  for (const auto& [button, outcome] : {std::pair{"RightBottomBtn", " 0 4 )"}, {"RightTopBtn", " 1 2 )"}}) {
+    OpenLevel(1006);
+    Press(std::string("GuessTheActionView/Buttons/") + button);
+    RunSeconds(2.1f);
+    EXPECT_THAT(NewEvents({"levelEnd"}), testing::EndsWith(outcome));
+  }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST(Http, RefusesACertificateThatNobodyVouchesFor) {
   httplib::SSLServer server(certificate.c_str(), key.c_str());
   const int port = server.bind_to_any_port("127.0.0.1");
   const std::jthread serving([&] { server.listen_after_bind(); });
+  // A server that has not begun to listen would miss its stop.
+  while (!server.is_running()) std::this_thread::yield();
   const HttpResponse response = Http::SendAndWait({.url = fmt::format("https://127.0.0.1:{}", port)});
   server.stop();
   EXPECT_THAT(response.error, testing::HasSubstr("certificate"));

@@ -62,6 +62,19 @@ void Load(const std::string& path, const fs::path& extension) {
   if (extension == ".json") LoadJson(path);
 }
 
+TEST(BakedResources, CoarseFormsHaveFarFewerTrianglesAndNearlyTheSameOutline) {
+  const auto sofa = Resources::Require<Model>("Props/CoupleSofa");
+  const Mesh& mesh = *std::ranges::find_if(sofa->nodes, [](const Model::Node& node) { return !!node.mesh; })->mesh;
+  ASSERT_FALSE(mesh.coarse.empty());
+  const Mesh::Coarse& coarsest = mesh.coarse.back();
+  const auto [first, count] = mesh.sections.at(coarsest.section);
+  EXPECT_LT(coarsest.indices.size(), count * 0.7);
+  Bounds full, coarse;
+  for (uint32_t i = first; i < first + count; ++i) full.Add(mesh.vertices[mesh.indices[i]].position);
+  for (const uint32_t index : coarsest.indices) coarse.Add(mesh.vertices.at(index).position);
+  EXPECT_LT(glm::distance(coarse.Size(), full.Size()), 3 * coarsest.error);
+}
+
 TEST(BakedResources, EveryFileLoadsThroughTheEngine) {
   int files = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Resources::Folder())) {

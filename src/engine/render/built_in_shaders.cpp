@@ -30,12 +30,22 @@ VARYING vec3 vTerms;
 #endif
 #ifdef SHADOW
 VARYING vec3 vShadow;
+#if defined(VERTEX_LIT) && defined(UV)
+VARYING float vSun;  // how much of the sun's light a shadow would take away
+#elif defined(VERTEX_LIT)
+VARYING vec3 vInShadow;
 #endif
+#endif
+
+const vec3 kSunlight = vec3(0.22, 0.22, 0.16);
+const float kDeepening = 0.3, kShadowStrength = 0.85;
+
+float Diffuse(vec3 n) { return smoothstep(-0.25, 0.95, dot(n, uToLight)); }
 
 // All that does not depend on the colour: the light that falls, and the terms deepening, shine and glow.
 void Illuminate(vec3 n, vec3 toEye, vec4 finish, float openness, float sunlit, out vec3 light, out vec3 terms) {
-  float diffuse = smoothstep(-0.25, 0.95, dot(n, uToLight)) * sunlit;
-  light = mix(vec3(0.83, 0.73, 0.72), vec3(0.84, 0.83, 0.89), n.y * 0.5 + 0.5) + vec3(0.22, 0.22, 0.16) * diffuse;
+  float diffuse = Diffuse(n) * sunlit;
+  light = mix(vec3(0.83, 0.73, 0.72), vec3(0.84, 0.83, 0.89), n.y * 0.5 + 0.5) + kSunlight * diffuse;
   float edge = 1.0 - clamp(abs(dot(n, toEye)), 0.22, 1.0);
   float glint = max(dot(n, normalize(uToLight + toEye)), 0.0);
   glint *= glint;
@@ -44,7 +54,7 @@ void Illuminate(vec3 n, vec3 toEye, vec4 finish, float openness, float sunlit, o
   glint *= glint;
   glint *= glint * fourth;
   float shine = 1.7 * finish.w * edge * edge * edge * openness + finish.x * glint * diffuse;
-  terms = vec3(0.3 * (1.0 - diffuse), shine, finish.y);
+  terms = vec3(kDeepening * (1.0 - diffuse), shine, finish.y);
 }
 
 vec3 Shade(vec3 albedo, float openness, vec3 light, vec3 terms) {
@@ -84,6 +94,12 @@ void main() {
 #endif
 #ifdef SHADOW
   vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowBias, 1)).xyz * 0.5 + 0.5;
+#if defined(VERTEX_LIT) && defined(UV)
+  vSun = Diffuse(n) * kShadowStrength * finish.z;
+#elif defined(VERTEX_LIT)
+  Illuminate(n, toEye, finish, color.a, 1.0 - kShadowStrength * finish.z, light, terms);
+  vInShadow = Shade(color.rgb * _Color.rgb, color.a, light, terms);
+#endif
 #endif
 }
 #else
@@ -110,12 +126,15 @@ vec4 MainTexel() {
 
 #ifdef SHADOW
 float Sunlit() {
-  const vec2 tap = vec2(0.8, 0.32) / 512.0;
+      const vec2 tap = vec2(0.8, 0.32) / 512.0;
   vec3 at = vShadow - vec3(0, 0, 0.002);
-  float lit = texture(uShadowMap, at + vec3(tap, 0)) + texture(uShadowMap, at - vec3(tap, 0)) +
-              texture(uShadowMap, at + vec3(-tap.y, tap.x, 0)) + texture(uShadowMap, at + vec3(tap.y, -tap.x, 0));
+    float lit = (texture(uShadowMap, at + vec3(tap, 0)) + texture(uShadowMap, at - vec3(tap, 0))) * 0.5;
+#ifdef SOFT_SHADOW
+  vec3 across = vec3(-tap.y, tap.x, 0);
+  lit = lit * 0.5 + (texture(uShadowMap, at + across) + texture(uShadowMap, at - across)) * 0.25;
+#endif
   vec3 edge = abs(vShadow * 2.0 - 1.0);
-  return mix(lit * 0.25, 1.0, smoothstep(0.85, 1.0, max(edge.x, max(edge.y, edge.z))));
+  return mix(lit, 1.0, smoothstep(0.85, 1.0, max(edge.x, max(edge.y, edge.z))));
 }
 #endif
 
@@ -127,7 +146,7 @@ vec3 ShadePixel(vec3 albedo, float openness) {
 #endif
   float sunlit = 1.0;
 #ifdef SHADOW
-  sunlit = mix(1.0, Sunlit(), 0.85 * vFinish.z);
+  sunlit = mix(1.0, Sunlit(), kShadowStrength * vFinish.z);
 #endif
   vec3 light, terms;
   Illuminate(n, vToEye, vFinish, openness, sunlit, light, terms);
@@ -161,8 +180,13 @@ void main() {
 #endif
 #if defined(PIXEL_LIT)
   albedo = ShadePixel(albedo, base.a);
+#elif defined(VERTEX_LIT) && defined(UV) && defined(SHADOW)
+  float lost = vSun * (1.0 - Sunlit());
+  albedo = Shade(albedo, base.a, vLight - kSunlight * lost, vTerms + vec3(kDeepening * lost, 0, 0));
 #elif defined(VERTEX_LIT) && defined(UV)
   albedo = Shade(albedo, base.a, vLight, vTerms);
+#elif defined(VERTEX_LIT) && defined(SHADOW)
+  albedo = mix(clamp(vInShadow, 0.0, 1.0), albedo, Sunlit());
 #elif !defined(VERTEX_LIT)
   alpha *= base.a;
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -20,6 +21,8 @@ struct DrawItem {
   Bounds bounds;
   /// Much of it has highlights, which lighting by the vertex would smear.
   bool glossy = false;
+  /// Fewer triangles that will do for its shadow.
+  std::optional<Mesh::Section> caster;
 };
 
 /// A component that cameras draw while it is running.

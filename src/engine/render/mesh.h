@@ -46,10 +46,21 @@ struct Mesh {
     uint32_t count = 0;
   };
 
+  /// A section again, with fewer triangles over the same vertices. It is drawn while `error` is too small to see.
+  struct Coarse {
+    size_t section = 0;
+    /// How far it strays from the full surface, in the mesh's own units.
+    float error = 0;
+    std::vector<uint32_t> indices;
+  };
+
   std::vector<Vertex> vertices;
+
   std::vector<uint32_t> indices;
   /// With none, all indices are one section.
   std::vector<Section> sections;
+  /// For each section, the finer ones come first.
+  std::vector<Coarse> coarse;
   /// Empty, or one for each vertex.
   std::vector<SkinWeights> skin;
   std::vector<BlendShape> blendShapes;

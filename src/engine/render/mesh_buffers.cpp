@@ -39,7 +39,7 @@ const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
   if (!mesh.buffers) {
     mesh.buffers = std::make_shared<MeshBuffers>();
     mesh.buffers->SetVertices(mesh.vertices);
-    mesh.buffers->SetIndices(mesh.indices);
+    mesh.buffers->SetIndices(mesh);
   }
   return *mesh.buffers;
 }
@@ -52,6 +52,12 @@ void MeshBuffers::SetVertices(std::span<const Vertex> vertices) {
 void MeshBuffers::SetIndices(std::span<const uint32_t> indices) {
   glBindVertexArray(array_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+void MeshBuffers::SetIndices(const Mesh& mesh) {
+  std::vector<uint32_t> all = mesh.indices;
+  for (const Mesh::Coarse& coarse : mesh.coarse) all.insert(all.end(), coarse.indices.begin(), coarse.indices.end());
+  SetIndices(all);
 }
 
 Mesh::Section MeshBuffers::SetQuads(std::span<const Vertex> corners) {

@@ -19,6 +19,9 @@ class MeshBuffers {
 
   void SetVertices(std::span<const Vertex> vertices);
   void SetIndices(std::span<const uint32_t> indices);
+  /// Takes the mesh's indices, followed by those of each of its coarse sections.
+  void SetIndices(const Mesh& mesh);
+
   /// Takes every four vertices as a quad, in order around it, and returns the section that holds them all.
   Mesh::Section SetQuads(std::span<const Vertex> corners);
 

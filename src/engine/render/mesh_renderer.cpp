@@ -10,6 +10,11 @@ namespace nayvo {
 
 namespace {
 
+/// Well within the shadow map's bias, or a surface would be shaded by its own coarse form.
+constexpr float kShadowError = 0.005f;
+/// Where an error of this length goes unseen, highlights are too small to be worth lighting by the pixel.
+constexpr float kHighlightLength = 0.012f;
+
 bool IsMostlyGlossy(const Mesh& mesh, Mesh::Section section) {
   constexpr float kGlossy = 0.25f;
   constexpr float kShare = 0.25f;
@@ -23,6 +28,28 @@ bool IsMostlyGlossy(const Mesh& mesh, Mesh::Section section) {
     if (corner(0).finish.x >= kGlossy) glossyArea += triangle;
   }
   return glossyArea > area * kShare;
+}
+
+/// The length, in a mesh's own units, that stays within the view's tolerance even at the mesh's near side.
+float UnseenError(const View& view, const Mat4& world, const Bounds& bounds) {
+  const Mat4 rows = glm::transpose(view.viewProjection);
+  const float nearest =
+      glm::dot(rows[3], Vec4(bounds.Center(), 1)) - glm::dot(glm::abs(Vec3(rows[3])), bounds.Size() * 0.5f);
+  const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+  const float pixelsAtDepthOne = scale * glm::length(Vec3(rows[1])) * static_cast<float>(view.height) * 0.5f;
+  return pixelsAtDepthOne > 0 ? view.tolerance * nearest / pixelsAtDepthOne : 0;
+}
+
+/// Where the coarsest form of a section that stays within `error` lies in the mesh's buffers.
+std::optional<Mesh::Section> Coarsest(const Mesh& mesh, size_t section, float error) {
+  std::optional<Mesh::Section> found;
+  auto first = static_cast<uint32_t>(mesh.indices.size());
+  for (const Mesh::Coarse& coarse : mesh.coarse) {
+    const auto count = static_cast<uint32_t>(coarse.indices.size());
+    if (coarse.section == section && coarse.error <= error) found = {first, count};
+    first += count;
+  }
+  return found;
 }
 
 }  // namespace
@@ -108,20 +135,24 @@ Bounds MeshRenderer::WorldBounds() {
   return bounds_.Transformed(GetObject().WorldMatrix());
 }
 
-void MeshRenderer::Submit(const View&, std::vector<DrawItem>& items) {
+void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
   if (!mesh_ || materials.empty()) return;
   const Bounds bounds = WorldBounds();
   if (IsDeformed() && !std::exchange(poseSent_, true)) {
-    if (!posedBuffers_) (posedBuffers_ = std::make_unique<MeshBuffers>())->SetIndices(mesh_->indices);
+    if (!posedBuffers_) (posedBuffers_ = std::make_unique<MeshBuffers>())->SetIndices(*mesh_);
     posedBuffers_->SetVertices(posed_);
   }
   const MeshBuffers* buffers = IsDeformed() ? posedBuffers_.get() : &MeshBuffers::Of(*mesh_);
+  const Mat4& world = GetObject().WorldMatrix();
+  const float unseen = UnseenError(view, world, bounds);
   for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
     const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
     const Mesh::Section section = mesh_->sections.empty() ? whole : mesh_->sections[i];
     if (i == glossy_.size()) glossy_.push_back(IsMostlyGlossy(*mesh_, section));
     const Material& material = materials[std::min(i, materials.size() - 1)];
-    items.push_back({buffers, section, &material, GetObject().WorldMatrix(), bounds, glossy_[i]});
+    const bool glossy = glossy_[i] && unseen < kHighlightLength;
+    items.push_back({buffers, Coarsest(*mesh_, i, unseen).value_or(section), &material, world, bounds, glossy,
+                     Coarsest(*mesh_, i, std::max(unseen, kShadowError))});
   }
 }
 

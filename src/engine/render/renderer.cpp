@@ -15,6 +15,10 @@
 namespace nayvo {
 namespace {
 
+constexpr float kTolerance = 1.5f;
+constexpr float kLowTolerance = 3;
+constexpr float kBlurredTolerance = 3;
+
 struct State {
   std::optional<Quality> quality;
   std::unique_ptr<RenderTexture> screen;
@@ -26,7 +30,9 @@ State& state = *new State;
 
 bool IsIn(uint32_t mask, const Component& component) { return mask >> component.GetObject().layer & 1; }
 
-std::vector<DrawItem> Collect(uint32_t mask, const View& view) {
+std::vector<DrawItem> Collect(uint32_t mask, View view, float tolerance) {
+  view.tolerance = tolerance;
+
   std::vector<DrawItem> items;
   for (Drawable* drawable : Roster<Drawable>::All()) {
     if (IsIn(mask, *drawable)) Guarded([&] { drawable->Submit(view, items); });
@@ -46,13 +52,14 @@ const Light& LightFor(const Camera& camera) {
 void DrawScene(const Camera& camera, const View& view, const RenderTexture& target) {
   const bool fresh = camera.clear == Camera::Clear::Color;
   const uint32_t softMask = fresh && camera.softness > 0 ? camera.cullingMask & camera.softLayers : 0;
-  const std::vector<DrawItem> items = Collect(camera.cullingMask & ~softMask, view);
+  const float tolerance = Renderer::GetQuality() == Quality::Low ? kLowTolerance : kTolerance;
+  const std::vector<DrawItem> items = Collect(camera.cullingMask & ~softMask, view, tolerance);
   if (!fresh && items.empty()) return target.BeginDrawing();
 
   const Light& light = LightFor(camera);
   Lighting lighting{glm::normalize(light.direction), light.color};
   const RenderTexture* backdrop =
-      softMask ? &state.backdrop.Draw(camera, Collect(softMask, view), view, lighting) : nullptr;
+      softMask ? &state.backdrop.Draw(camera, Collect(softMask, view, kBlurredTolerance), view, lighting) : nullptr;
   lighting.glossyByPixel = Renderer::GetQuality() != Quality::Low;
   if (Renderer::GetQuality() == Quality::High && light.shadowRadius > 0) {
     DrawShadowMap(items, light.GetObject().Position(), light.shadowRadius, lighting);

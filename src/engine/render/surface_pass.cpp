@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/app/window.h"
 #include "engine/render/shader.h"
 
 namespace nayvo {
@@ -15,6 +16,8 @@ namespace {
 /// Past the units that materials take.
 constexpr int kShadowUnit = 7;
 constexpr int kShadowSize = 512;
+/// A software rasteriser transforms on this thread and fills on others, which stay idle until they are handed a batch.
+constexpr uint32_t kTrianglesPerFlush = 10000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 bool IsBlended(const Material& material) { return material.blend != Material::Blend::Opaque; }
@@ -31,12 +34,13 @@ bool IsVisible(const Bounds& bounds, const Mat4& viewProjection) {
 std::string DefinesOf(const DrawItem& item, const Lighting& lighting) {
   const Material& material = *item.material;
   const bool lit = material.shader != "Unlit";
-  const bool byPixel = lighting.shadows || material.twoSided || (item.glossy && lighting.glossyByPixel);
+  const bool byPixel = material.twoSided || (item.glossy && lighting.glossyByPixel);
   const bool textured = material.textures.contains("_MainTex");
   const std::pair<const char*, bool> features[] = {
       {"PIXEL_LIT", lit && byPixel},
       {"VERTEX_LIT", lit && !byPixel},
       {"SHADOW", lit && lighting.shadows},
+      {"SOFT_SHADOW", lit && lighting.shadows && !Window::IsSoftwareRasteriser()},
       {"TWO_SIDED", lit && material.twoSided},
       {"BLENDED", IsBlended(material)},
       {"MAIN_TEX", textured},
@@ -51,11 +55,11 @@ std::string DefinesOf(const DrawItem& item, const Lighting& lighting) {
 }
 
 /// A mirrored object's triangles are wound the other way.
-void DrawTriangles(const DrawItem& item, const Shader& shader) {
+void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& shader) {
   Switch(GL_CULL_FACE, !item.material->twoSided);
   glFrontFace(glm::determinant(item.world) < 0 ? GL_CCW : GL_CW);
   shader.Set("uWorld", item.world);
-  item.buffers->Draw(item.section);
+  item.buffers->Draw(section);
 }
 
 void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
@@ -78,7 +82,7 @@ void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
   Switch(GL_BLEND, IsBlended(material));
   glDepthMask(!IsBlended(material));
   glBlendFunc(GL_ONE, material.blend == Material::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  DrawTriangles(item, shader);
+  DrawTriangles(item, item.section, shader);
 }
 
 void DrawQuad(const Texture& texture, Vec2 blurStep) {
@@ -134,10 +138,15 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
   }
   std::sort(queue.begin(), queue.end());
   glDepthFunc(GL_LEQUAL);
+  uint32_t waiting = 0;
   for (const auto& entry : queue) {
     const DrawItem& item = *std::get<const DrawItem*>(entry);
     if (IsBlended(*item.material)) DrawBehind(std::exchange(backdrop, nullptr));
     Guarded([&] { Draw(item, view, lighting); });
+    waiting += item.section.count / 3;
+    if (waiting < kTrianglesPerFlush || !Window::IsSoftwareRasteriser()) continue;
+    waiting = 0;
+    glFlush();
   }
   DrawBehind(backdrop);
   glDepthMask(GL_TRUE);
@@ -157,7 +166,8 @@ void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius
   shader.Set("uViewProjection", lighting.shadowMatrix);
   for (const DrawItem& item : items) {
     const bool casts = item.material->castsShadow && !IsBlended(*item.material);
-    if (casts && IsVisible(item.bounds, lighting.shadowMatrix)) DrawTriangles(item, shader);
+    if (!casts || !IsVisible(item.bounds, lighting.shadowMatrix)) continue;
+    DrawTriangles(item, item.caster.value_or(item.section), shader);
   }
 }
 

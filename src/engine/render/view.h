@@ -13,6 +13,8 @@ struct View {
   /// The target's size in pixels.
   int width = 1;
   int height = 1;
+  /// By how many pixels a mesh's coarse form may stray from it.
+  float tolerance = 0;
 };
 
 }  // namespace nayvo

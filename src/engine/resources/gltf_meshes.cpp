@@ -52,19 +52,36 @@ void AddVertices(const tinygltf::Model& file, const tinygltf::Primitive& primiti
   }
 }
 
-void AddTriangles(const tinygltf::Model& file, const tinygltf::Primitive& primitive, size_t firstVertex, Mesh& mesh) {
+/// Without an accessor, the vertices from `firstVertex` on are the corners.
+std::vector<uint32_t> ReadTriangles(const tinygltf::Model& file, int accessor, size_t firstVertex, const Mesh& mesh) {
   const size_t count = mesh.vertices.size() - firstVertex;
   std::vector<float> corners(count);
   std::iota(corners.begin(), corners.end(), 0.f);
-  if (primitive.indices >= 0) corners = ReadFloats(file, primitive.indices, 1);
-  const auto first = static_cast<uint32_t>(mesh.indices.size());
+  if (accessor >= 0) corners = ReadFloats(file, accessor, 1);
+  std::vector<uint32_t> indices;
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
     for (const float corner : {corners[i], corners[i + 2], corners[i + 1]}) {
       if (!(corner >= 0 && corner < count)) throw Error("a triangle names a vertex that is not there");
-      mesh.indices.push_back(firstVertex + static_cast<uint32_t>(corner));
+      indices.push_back(firstVertex + static_cast<uint32_t>(corner));
     }
   }
-  mesh.sections.push_back({first, static_cast<uint32_t>(mesh.indices.size() - first)});
+  return indices;
+}
+
+void AddSection(const tinygltf::Model& file, const tinygltf::Primitive& primitive, size_t firstVertex, Mesh& mesh) {
+  if (primitive.extras.Has("coarse")) {
+    const tinygltf::Value& forms = primitive.extras.Get("coarse");
+    for (size_t i = 0; i < forms.ArrayLen(); ++i) {
+      const tinygltf::Value& form = forms.Get(static_cast<int>(i));
+      if (!form.Has("indices") || !form.Get("indices").IsInt() || !form.Has("error"))
+        throw Error("a coarse form needs its indices and its error");
+      mesh.coarse.push_back({mesh.sections.size(), static_cast<float>(form.Get("error").GetNumberAsDouble()),
+                             ReadTriangles(file, form.Get("indices").GetNumberAsInt(), firstVertex, mesh)});
+    }
+  }
+  const std::vector<uint32_t> indices = ReadTriangles(file, primitive.indices, firstVertex, mesh);
+  mesh.sections.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(indices.size())});
+  mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
 }
 
 }  // namespace
@@ -79,7 +96,7 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh
       firstVertex = mesh->vertices.size();
       AddVertices(file, primitive, *mesh);
     }
-    AddTriangles(file, primitive, firstVertex, *mesh);
+    AddSection(file, primitive, firstVertex, *mesh);
     last = &primitive;
   }
   if (source.extras.Has("targetNames")) {

@@ -54,6 +54,21 @@ TEST_F(RendererTest, DrawsFrontFacesWhereTheCameraSaysTheyAre) {
   EXPECT_EQ(PixelAt({2, -2, 0}), kBlue) << "a culled layer";
 }
 
+TEST_F(RendererTest, DrawsACoarseFormOnlyWhileItsErrorIsTooSmallToSee) {
+  MeshRenderer& square = MakeSquare("{}", kRed);
+  auto mesh = std::make_shared<Mesh>(*square.GetMesh());
+  // Neither form has the lower left half, and only the finer has the upper right.
+  mesh->coarse = {{.error = 0.1f, .indices = {0, 1, 2}}, {.error = 5, .indices = {0, 0, 0}}};
+  square.SetMesh(mesh);
+  EXPECT_EQ(PixelAt({0.6f, 0.6f, 0}), kRed);
+  EXPECT_EQ(PixelAt({-0.6f, -0.6f, 0}), kBlue);
+  camera.GetObject().SetPosition({0, 0, -2});
+  EXPECT_EQ(PixelAt({-0.6f, -0.6f, 0}), kRed) << "nearer";
+  camera.GetObject().SetPosition({0, 0, -8});
+  square.GetObject().SetLocalScale(Vec3(3));
+  EXPECT_EQ(PixelAt({-2, -2, 0}), kRed) << "larger";
+}
+
 TEST_F(RendererTest, LaterCamerasDrawOverEarlierOnesAndIntoTextures) {
   MakeSquare(R"({"scale": 3})", kRed);
   MakeSquare(R"({"position": [0, 0, 5], "layer": 5})", kGreen);

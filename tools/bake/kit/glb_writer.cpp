@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "bake/kit/coarsen.h"
 #include "bake/kit/glb_animation.h"
 
 namespace nayvo::bake {
@@ -88,6 +89,11 @@ class GlbWriter {
     return primitive;
   }
 
+  int AddTriangles(std::vector<uint32_t> indices) {
+    for (size_t k = 0; k < indices.size(); k += 3) std::swap(indices[k + 1], indices[k + 2]);
+    return buffer_.Add(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+  }
+
   int AddMesh(const Model::Node& source) {
     const Mesh& mesh = *source.mesh;
     tinygltf::Mesh result;
@@ -95,9 +101,14 @@ class GlbWriter {
     tinygltf::Primitive primitive = AddVertices(mesh);
     for (size_t i = 0; i < mesh.sections.size(); ++i) {
       const auto first = mesh.indices.begin() + mesh.sections[i].first;
-      std::vector<uint32_t> indices(first, first + mesh.sections[i].count);
-      for (size_t k = 0; k < indices.size(); k += 3) std::swap(indices[k + 1], indices[k + 2]);
-      primitive.indices = buffer_.Add(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+      primitive.indices = AddTriangles({first, first + mesh.sections[i].count});
+      Value::Array forms;
+      for (const Mesh::Coarse& coarse : Coarsen(mesh, i, source.materials[i])) {
+        forms.emplace_back(
+            Value::Object{{"indices", Value(AddTriangles(coarse.indices))}, {"error", Value(coarse.error)}});
+      }
+      primitive.extras = forms.empty() ? Value() : Value(Value::Object{{"coarse", Value(forms)}});
+
       primitive.material = AddMaterial(source.materials[i]);
       result.primitives.push_back(primitive);
     }

@@ -49,7 +49,7 @@ Prop Cocoa(Tint glaze) {
 
 Prop Playmat() {
   Prop cloth = Cloth(pattern::Motif(0xbfe9f7, 0xdcf4fc, OvalOutline(Vec2(.13f))), 14);
-  Stand(cloth, Teddy(), {-7.2f, 11.6f}, 3.6f, 20, 10);
+  Stand(cloth, Teddy(3), {-7.2f, 11.6f}, 3.6f, 20, 10);
   Stand(cloth, GiftBox(.12f, kRose), {7.2f, 12.4f}, 3.6f, 24, -14);
   Stand(cloth, GiftBox(.12f, kLilac), {-7.4f, -10.5f}, 3.4f, 24, 12);
   Stand(cloth, Cocoa(kMustard), {7, -10.2f}, 3.4f, 36);

@@ -93,15 +93,16 @@ Prop GiftBox(float size, Tint paper) {
   return gift;
 }
 
-Prop Teddy() {
+Prop Teddy(int fineness) {
   constexpr Tint kFur = 0xd09360;
   Prop bear;
-  bear += Ball(.07f, 8).At({0, .07f, 0}).Paint(kFur);
-  bear += Ball(.062f, 10).At({0, .18f, -.01f}).Paint(kFur);
+  bear += Ball(.07f, 8 * fineness).At({0, .07f, 0}).Paint(kFur);
+  bear += Ball(.062f, 10 * fineness).At({0, .18f, -.01f}).Paint(kFur);
   for (Vec3 at : {Vec3(.047f, .235f, 0), Vec3(.055f, .027f, -.06f), Vec3(.07f, .1f, -.025f)})
-    bear.AddPair(Ball(.027f, 6).At(at).Paint(kFur));
-  bear += Ball(.026f, 6).At({0, .165f, -.06f}).Paint(kCream);
-  bear.AddPair(Ball(.008f, 4).At({.026f, .195f, -.066f}).Paint(kInk));
+    bear.AddPair(Ball(.027f, 6 * fineness).At(at).Paint(kFur));
+  bear += Ball(.026f, 6 * fineness).At({0, .165f, -.06f}).Paint(kCream);
+  bear.AddPair(Ball(.008f, 4 * fineness).At({.026f, .195f, -.066f}).Paint(kInk));
+  if (fineness > 1) bear += Ball(.009f, 4 * fineness).At({0, .173f, -.083f}).Paint(kInk);
   return bear;
 }
 

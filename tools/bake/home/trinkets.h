@@ -13,7 +13,8 @@ Prop Candle(float height);
 Prop TieredCake();
 Prop FruitBowl();
 Prop GiftBox(float size, Tint paper);
-Prop Teddy();
+/// A higher `fineness` is for close-ups.
+Prop Teddy(int fineness = 1);
 Prop TableLamp(Tint foot);
 
 /// About a metre tall, with broad leaves.

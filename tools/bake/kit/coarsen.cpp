@@ -15,6 +15,8 @@ constexpr std::array kErrors{0.001f, 0.002f, 0.004f, 0.008f, 0.012f, 0.018f, 0.0
 /// errors for which the whole figure is little more than a hundred pixels high.
 
 constexpr float kTinyFigure = 0.012f;
+/// With fewer there is little to save, and the outline soon shows corners.
+constexpr uint32_t kFewTriangles = 500;
 /// A form is kept only if it has at most this share of the triangles of the one before.
 constexpr float kWorthwhile = 0.9f;
 
@@ -87,7 +89,7 @@ Indices WithThinPieces(const Mesh& mesh, const Indices& coarse, const Indices& f
 std::vector<Mesh::Coarse> Coarsen(const Mesh& mesh, size_t section, const Material& material) {
   const auto [first, count] = mesh.sections[section];
   const bool plain = material.blend == Material::Blend::Opaque && material.textures.empty();
-  if (!plain || !mesh.blendShapes.empty() || count == 0) return {};
+  if (!plain || !mesh.blendShapes.empty() || count < 3 * kFewTriangles) return {};
   const Indices full(mesh.indices.begin() + first, mesh.indices.begin() + first + count);
   std::vector<Mesh::Coarse> forms;
   for (const float error : kErrors) {

@@ -78,6 +78,7 @@ void ResourcesLoad::LoadResAsy(const std::string& path, Completion call, bool /*
   if (IsCached(relativePath)) {
     LoadLocalAssetBundle(relativePath, call);
     if (proCall) proCall(1);
+    LoadNextRes();
   } else if (isLoadine) {
     ServerloadList.push_back({path, call, proCall, failCall});
   } else {
@@ -134,12 +135,13 @@ void ResourcesLoad::LoadLocalAssetBundle(const std::string& relativePath, const 
   if (call) call(entry->second.get(), relativePath.substr(relativePath.rfind('/') + 1));
 }
 
+/// A request that still needs a download while one runs goes back to the end of the queue. A cache hit takes the
+/// next one in turn, so every hit that waits is served as soon as it comes up.
 void ResourcesLoad::LoadNextRes() {
-  while (!isLoadine && !ServerloadList.empty()) {
-    const ResLoad next = std::move(ServerloadList.front());
-    ServerloadList.pop_front();
-    Guarded([&] { LoadResAsy(next.path, next.call, true, next.proCall, next.failCall); });
-  }
+  if (ServerloadList.empty()) return;
+  const ResLoad next = std::move(ServerloadList.front());
+  ServerloadList.pop_front();
+  Guarded([&] { LoadResAsy(next.path, next.call, true, next.proCall, next.failCall); });
 }
 
 }  // namespace nayvo

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "assets/asset_bundle_download_helper.h"
 #include "assets/asset_bundle_helper.h"
@@ -235,6 +238,34 @@ TEST_F(AssetBundles, TheCachedLoaderTrustsOnlyTheListedBytes) {
   EXPECT_THAT(outcomes, ElementsAre(HasSubstr("does not lie inside"), HasSubstr("MD5"), "Lamp", "Lamp"));
   EXPECT_EQ(server.Requests().size(), 3u) << "the second lamp comes from the cache";
   EXPECT_FALSE(ReadFile(folder / "data/resources/forged"));
+}
+
+TEST_F(AssetBundles, ACacheHitDuringADownloadAlsoServesTheCachedRequestsThatWait) {
+  const std::string bundle = RequireFile(Utils::GetInitialFileFullName("more/props"));
+  WriteFile(folder / "data/resources/props/lamp", bundle);
+  const std::string list = fmt::format("/resources/props/lamp|{}\n", ToLower(CryptUtils::Md5(bundle)));
+  std::atomic<bool> released = false;
+  const test::WebServer server([&](const httplib::Request& request, httplib::Response& response) {
+    for (int wait = 0; request.path != "/files.txt" && !released && wait < 1000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    response.body = request.path == "/files.txt" ? list : "late";
+  });
+  ResourcesLoad::Init(server.Url());
+  std::vector<std::string> outcomes;
+  const auto request = [&](const std::string& path) {
+    ResourcesLoad::LoadResAsync<Template>(path, [&, path](auto found) { outcomes.push_back(found ? path : "null"); });
+  };
+  // Both wait for the list; then the first one's download holds the lamp back.
+  request("Slow");
+  request("Props/Lamp");
+  ASSERT_TRUE(test::RunWhileWaiting([&] { return ResourcesLoad::Ins->isVersionCheckOk; }));
+  EXPECT_THAT(outcomes, ElementsAre());
+  request("Props/Lamp");
+  EXPECT_THAT(outcomes, ElementsAre("Props/Lamp", "Props/Lamp"));
+  released = true;
+  ASSERT_TRUE(test::RunWhileWaiting([&] { return outcomes.size() == 3; }));
+  EXPECT_EQ(outcomes.back(), "null");
 }
 
 }  // namespace

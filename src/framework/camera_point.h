@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// A waypoint of a camera move.
 struct CameraPoint {
   /// The world position and Euler angles there.
@@ -14,5 +16,7 @@ struct CameraPoint {
   /// The seconds that the move to this point takes.
   float t = 1;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

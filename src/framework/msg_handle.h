@@ -18,6 +18,8 @@ namespace nayvo {
 template <class... Parameters>
 using GllobalDelegate = std::function<void(Parameters...)>;
 
+inline namespace MiniFramework {
+
 /// The message bus, on which windows, mini-games and the save talk without knowing each other. Main thread only.
 ///
 ///     MsgHandle::Instance().Add(Define::Msg::SHOW_TIP, this, &MainView::OnShowTip);
@@ -106,5 +108,7 @@ class MsgHandle {
   std::map<Define::Msg, std::vector<Listener>> ListenerDictionary;
   int openDispatches_ = 0;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -8,6 +8,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// Loads assets from one-asset bundles on a file server, one download at a time. A cached file whose MD5 is the one
 /// in the server's list "files.txt" is used without asking the server.
 class ResourcesLoad : public Component {
@@ -63,5 +65,7 @@ class ResourcesLoad : public Component {
   std::map<std::string, std::shared_ptr<AssetBundle>> loadedAssetBundle;
   std::deque<ResLoad> ServerloadList;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -7,6 +7,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// A repeating timer, made and ticked by TimerHandle.
 class Timer {
  public:
@@ -37,5 +39,7 @@ class Timer {
   std::function<void(float)> onUpdate_;
   bool over_ = false;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

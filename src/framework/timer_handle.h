@@ -7,6 +7,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// The frame timers, which Persistence ticks in scaled time. They outlive scenes, but end with their owner.
 class TimerHandle {
  public:
@@ -30,5 +32,7 @@ class TimerHandle {
 
   std::vector<std::shared_ptr<Timer>> timers_;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -6,6 +6,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// Helpers for the scene's tree, geometry and files.
 class Util {
  public:
@@ -24,5 +26,7 @@ class Util {
   /// The folder that the game may write to.
   static std::string DataPath();
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

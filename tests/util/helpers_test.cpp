@@ -35,11 +35,17 @@ TEST(EngineHelper, Geometry) {
   EXPECT_THAT(EngineHelper::OptimizePolygon(square, 1), ElementsAre(square[0], square[1], square[3], square[4]));
   const std::vector<Vec2> flatFirst = {{5, 0}, {10, 0}, {5, 5}, {0, 0}};
   EXPECT_THAT(EngineHelper::OptimizePolygon(flatFirst, 1), ElementsAre(flatFirst[3], flatFirst[1], flatFirst[2]));
+  // A corner dropped while the walk stands on the head ends the walk there, so later flat corners stay.
+  const std::vector<Vec2> flatSecond = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}};
+  EXPECT_THAT(EngineHelper::OptimizePolygon(flatSecond, 1),
+              ElementsAre(flatSecond[0], flatSecond[2], flatSecond[3], flatSecond[4]));
+  EXPECT_THROW(EngineHelper::OptimizePolygon({}, 1), std::out_of_range);
 }
 
 TEST(EngineHelper, NumbersAndColours) {
   for (const float angle : {30.f, 390.f, 30.9f, -210.f}) EXPECT_FLOAT_EQ(EngineHelper::HighPerformanceSin(angle), 0.5f);
   EXPECT_NEAR(EngineHelper::Sqrt(4), 2, 0.004f);
+  EXPECT_EQ(EngineHelper::Sqrt(0), 0);
   EXPECT_FLOAT_EQ(EngineHelper::Clamp(20, 0, 10, 0.2f, 0.5f), 12);
   for (int hue = 0; hue < 360; hue += 25)
     EXPECT_NEAR(EngineHelper::RGB2Hue(EngineHelper::Hue2RGB(-hue, 1)), hue, 0.01f);

@@ -9,6 +9,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// Sits on a scene's camera and flies it through waypoints. The one created last is the current one.
 class CameraController : public Component {
  public:
@@ -54,5 +56,7 @@ class CameraController : public Component {
   Vec3 towardPos_{0};
   Tween tween;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

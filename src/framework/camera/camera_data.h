@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// A camera pose with two world points that must stay in view.
 struct CameraData {
   Vec3 p{0};
@@ -15,5 +17,7 @@ struct CameraData {
 
   CameraData Clone() const { return *this; }
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

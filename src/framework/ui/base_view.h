@@ -5,6 +5,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// The base of every window. UiHandle makes one from the template "UI/Prefab/" + its class's name, whose root has it.
 class BaseView : public Component {
  public:
@@ -24,5 +26,7 @@ class BaseView : public Component {
   /// Whether UiHandle::CloseAllWindows closes it.
   bool isEscrowOn = true;
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -7,6 +7,8 @@
 
 namespace nayvo {
 
+inline namespace MiniFramework {
+
 /// Binds pointer events from code, one callback for each object and kind. The object's rectangle, or its collider,
 /// is what can be pressed.
 ///
@@ -66,5 +68,7 @@ class EventHandle {
     }
   }
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -8,6 +8,8 @@ namespace nayvo {
 
 class Camera;
 
+inline namespace MiniFramework {
+
 /// The window manager. Windows are known by their exact class, and hang under a root that survives scene loads.
 class UiHandle {
  public:
@@ -45,5 +47,7 @@ class UiHandle {
   static BaseView* Find(const std::type_info& type);
   static void Close(BaseView& view);
 };
+
+}  // namespace MiniFramework
 
 }  // namespace nayvo

@@ -13,6 +13,8 @@ namespace nayvo {
 enum class InterstitialLocation { Default, Startup, HomeScreen, LevelComplete };
 enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CONSENT };
 
+inline namespace TORVANE {
+
 /// The one way to the device's shell. A request is an action code with a text, and is answered at once.
 /// What the shell has to say by itself arrives later, at `Native_Callback`.
 class QzNative {
@@ -113,5 +115,7 @@ class QzNative {
   std::string _mCachedChannelName;
   std::map<std::string, bool> s_rewardItemUnlockedMap;
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// The bridge in use: it carries every request to three static methods of one class of the shell.
 class QzNative_Android : public QzNative_Actions {
  public:
@@ -19,5 +21,7 @@ class QzNative_Android : public QzNative_Actions {
                                 CallbackDelegate callbackDelegate) override;
   std::string CallAction_Retstr(int action, const std::string& param = "") override;
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// The bridge for a web page. This build never makes it.
 class QzNative_H5 : public QzNative_Unconnected {
  public:
@@ -36,5 +38,7 @@ class QzNative_H5 : public QzNative_Unconnected {
   CallbackDelegate last_callback_delegate;
   bool s_adIsVisible = false;
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

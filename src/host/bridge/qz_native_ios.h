@@ -6,6 +6,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// The bridge for an iOS shell. This build has no such shell and never makes it.
 class QzNative_IOS : public QzNative_Unconnected {
  public:
@@ -22,5 +24,7 @@ class QzNative_IOS : public QzNative_Unconnected {
     QzNative_Actions::AddLocalNotification(notifiText, waitSecond, clearAllNotifi, packaged ? soundFileName : "");
   }
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -9,6 +9,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// Digests, checksums, ciphers and LZMA files. Bytes travel as `std::string`.
 /// A missing file, malformed input, a refused key or bad padding throws `std::runtime_error`.
 class CryptUtils {
@@ -73,5 +75,7 @@ class CryptUtils {
   static std::string DefaultKey();
   static std::string DefaultIv();
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

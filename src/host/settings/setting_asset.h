@@ -33,6 +33,8 @@ struct keyValuePair {
   void Load(const Fields& fields);
 };
 
+inline namespace TORVANE {
+
 /// The packaged record of how this build is published; get it from `SettingReader`. The game reads the language and
 /// the asset-bundle fields, and the rest is carried for other deploy targets.
 class SettingAsset {
@@ -86,5 +88,7 @@ class SettingAsset {
   std::string PingUrl() const;
   std::string GetCopyRightString() const;
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// How one sound is played. Times are in seconds.
 struct SoundBaseInfo {
   std::string Key{};
@@ -28,5 +30,7 @@ struct SoundBaseInfo {
   float PitchMin = 0;
   float PitchMax = 0;
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -8,6 +8,8 @@
 
 namespace nayvo {
 
+inline namespace QzFramework {
+
 /// A growable list whose arrays come from, and go back to, a pool that all lists of `T` share.
 template <class T>
 class BetterList {
@@ -148,5 +150,7 @@ class BetterList {
     Pool::RecycleBuffer(std::exchange(buffer, std::move(next)));
   }
 };
+
+}  // namespace QzFramework
 
 }  // namespace nayvo

@@ -10,6 +10,8 @@
 
 namespace nayvo {
 
+inline namespace QzFramework {
+
 /// The spare arrays of every `BetterList<T>`, by length. They keep their old items. Main thread only.
 template <class T>
 class BufferPool {
@@ -92,5 +94,7 @@ class BufferPool {
   static inline int collectIndex = 0;
   static inline std::int64_t lastCleanFrame = 0;
 };
+
+}  // namespace QzFramework
 
 }  // namespace nayvo

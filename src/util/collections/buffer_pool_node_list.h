@@ -4,6 +4,8 @@
 
 namespace nayvo {
 
+inline namespace QzFramework {
+
 /// The list behind the pool's map. It only ever grows, and does not use the pool itself.
 template <class T>
 class BufferPoolNodeList {
@@ -23,5 +25,7 @@ class BufferPoolNodeList {
  private:
   static constexpr size_t kFirstCapacity = 4;
 };
+
+}  // namespace QzFramework
 
 }  // namespace nayvo

@@ -17,6 +17,8 @@ class RectTransform;
 class Texture;
 struct Material;
 
+inline namespace ContainerCoreMain {
+
 /// Small utilities for textures, the scene's tree, texts, folders, rectangles and collections.
 class Extensions {
  public:
@@ -131,5 +133,7 @@ class Extensions {
     return DistinctView(std::views::all(std::forward<List>(source)), std::move(keySelector));
   }
 };
+
+}  // namespace ContainerCoreMain
 
 }  // namespace nayvo

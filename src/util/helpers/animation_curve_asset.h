@@ -8,6 +8,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// A curve with a name. Its file is `{ "curve": [...] }`, and its name the file's.
 struct AnimationCurveAsset {
   static constexpr std::array kExtensions{".json"};
@@ -25,5 +27,7 @@ struct AnimationCurveAsset {
   std::string name{};
   Curve curve = Curve::Linear({{0, 0}, {1, 1}});
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,9 +11,23 @@ namespace nayvo {
 
 class MeshCollider;
 
+inline namespace TORVANE {
+
 /// Helpers for scene objects, plane geometry, numbers and colours. Angles are degrees.
 class EngineHelper {
  public:
+  /// A corner of the ring that `OptimizePolygon` walks. The ring's nodes are owned by whoever made it.
+  struct Vector2Node {
+    Vec2 point{0};
+    Vector2Node* next = nullptr;
+  };
+
+  /// A float's 32 bits, read as an int and back.
+  union FloatIntUnion {
+    float f;
+    int32_t i;
+  };
+
   // Objects. A search answers null for no parent or no match, and a missing template throws.
 
   static Object* FindGameObjectByName(const Object* parent, const std::string& name);
@@ -76,5 +91,7 @@ class EngineHelper {
   static Color Hue2RGB(int hue, float alpha);
   static float RGB2Hue(Color color);
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -1,5 +1,4 @@
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "util/helpers/engine_helper.h"
@@ -48,23 +47,29 @@ Vec2 EngineHelper::CalcLineIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
 
 std::vector<Vec2> EngineHelper::OptimizePolygon(std::span<const Vec2> inpoints, float optimization) {
   if (inpoints.empty()) throw std::out_of_range("OptimizePolygon needs points");
-  std::vector<Vec2> ring(inpoints.begin(), inpoints.end());
-  size_t at = 0;
+  std::vector<Vector2Node> ring(inpoints.size());
+  for (size_t i = 0; i < ring.size(); ++i) ring[i] = {inpoints[i], &ring[(i + 1) % ring.size()]};
+  // Once round from the head, unlinking every corner that is flatter than `optimization`.
+  Vector2Node* const head = &ring.front();
+  Vector2Node* cur = head;
   do {
-    const size_t corner = (at + 1) % ring.size();
-    const bool flat = std::abs(IsPointOnLine(ring[corner], ring[at], ring[(at + 2) % ring.size()])) < optimization;
-    if (!flat || ring.size() == 1) {
-      at = corner;
-    } else if (corner == 0) {
-      // The first point itself goes, and the result begins where the walk stands: at the last.
-      ring.front() = ring.back();
-      ring.pop_back();
-      break;
-    } else {
-      ring.erase(ring.begin() + corner);
+    Vector2Node* const b = cur->next;
+    Vector2Node* const c = b->next;
+    if (std::abs(Cross(cur->point - b->point, c->point - b->point)) >= optimization) {
+      cur = b;
+      continue;
     }
-  } while (at != 0);
-  return ring;
+    cur->next = c;
+    if (b == head) break;
+  } while (cur != head);
+  // The result begins where the walk stopped, which is never an unlinked node.
+  std::vector<Vec2> outpoints;
+  const Vector2Node* node = cur;
+  do {
+    outpoints.push_back(node->point);
+    node = node->next;
+  } while (node != cur);
+  return outpoints;
 }
 
 float EngineHelper::Clamp(float value, float min, float max, float bufferFactor, float damping) {
@@ -90,10 +95,13 @@ float EngineHelper::HighPerformanceSin(float angle) {
 }
 
 float EngineHelper::Sqrt(float number) {
+  if (number == 0) return 0;
   // A guess at the inverse root, straight from the number's bits, and one step of Newton's method.
-  constexpr uint32_t kGuessBits = 0x5F375A86;
-  const auto guess = std::bit_cast<float>(kGuessBits - static_cast<uint32_t>(std::bit_cast<int32_t>(number) >> 1));
-  return number == 0 ? 0 : guess * (1.5f - 0.5f * number * guess * guess) * number;
+  constexpr int32_t kGuessBits = 0x5F375A86;
+  FloatIntUnion bits{.f = number};
+  bits.i = kGuessBits - (bits.i >> 1);
+  const float guess = bits.f;
+  return guess * (1.5f - 0.5f * number * guess * guess) * number;
 }
 
 Color EngineHelper::Hue2RGB(int hue, float alpha) {

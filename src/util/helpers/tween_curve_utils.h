@@ -6,6 +6,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 /// The named curves of the resource folder "AnimationCurves".
 class TweenCurveUtils {
  public:
@@ -31,5 +33,7 @@ class TweenCurveUtils {
     return asset ? &asset->curve : nullptr;
   }
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

@@ -5,6 +5,8 @@
 
 namespace nayvo {
 
+inline namespace TORVANE {
+
 class NetWorkUtils {
  public:
   enum class ADDRESSFAM { IPv4, IPv6 };
@@ -13,5 +15,7 @@ class NetWorkUtils {
   /// Nothing when the system has no IPv6 at all.
   static std::optional<std::string> GetIP(ADDRESSFAM Addfam);
 };
+
+}  // namespace TORVANE
 
 }  // namespace nayvo

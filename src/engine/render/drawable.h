@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct DrawItem {
 /// A component that cameras draw while it is running.
 class Drawable : public Component {
  public:
+  /// Work that touches only its own drawable and needs no GL context, so that several can run at once.
+  using Chore = std::function<void()>;
+
+  /// Adds what it can do before Submit on another thread.
+  virtual void Prepare(std::vector<Chore>& /*chores*/) {}
   /// Adds its draw calls. There is a GL context when this is called.
   virtual void Submit(const View& view, std::vector<DrawItem>& items) = 0;
 

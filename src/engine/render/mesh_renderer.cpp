@@ -10,8 +10,6 @@ namespace nayvo {
 
 namespace {
 
-/// Well within the shadow map's bias, or a surface would be shaded by its own coarse form.
-constexpr float kShadowError = 0.005f;
 /// Where an error of this length goes unseen, highlights are too small to be worth lighting by the pixel.
 constexpr float kHighlightLength = 0.012f;
 
@@ -30,23 +28,28 @@ bool IsMostlyGlossy(const Mesh& mesh, Mesh::Section section) {
   return glossyArea > area * kShare;
 }
 
+float LargestScale(const Mat4& world) {
+  return std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+}
+
 /// The length, in a mesh's own units, that stays within the view's tolerance even at the mesh's near side.
 float UnseenError(const View& view, const Mat4& world, const Bounds& bounds) {
   const Mat4 rows = glm::transpose(view.viewProjection);
   const float nearest =
       glm::dot(rows[3], Vec4(bounds.Center(), 1)) - glm::dot(glm::abs(Vec3(rows[3])), bounds.Size() * 0.5f);
-  const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+  const float scale = LargestScale(world);
   const float pixelsAtDepthOne = scale * glm::length(Vec3(rows[1])) * static_cast<float>(view.height) * 0.5f;
   return pixelsAtDepthOne > 0 ? view.tolerance * nearest / pixelsAtDepthOne : 0;
 }
 
 /// Where the coarsest form of a section that stays within `error` lies in the mesh's buffers.
-std::optional<Mesh::Section> Coarsest(const Mesh& mesh, size_t section, float error) {
+std::optional<Mesh::Section> Coarsest(const Mesh& mesh, size_t section, float error, bool forShadow = false) {
   std::optional<Mesh::Section> found;
   auto first = static_cast<uint32_t>(mesh.indices.size());
   for (const Mesh::Coarse& coarse : mesh.coarse) {
     const auto count = static_cast<uint32_t>(coarse.indices.size());
-    if (coarse.section == section && coarse.error <= error) found = {first, count};
+    const bool fits = coarse.section == section && coarse.error <= error && (forShadow || !coarse.shadowOnly);
+    if (fits) found = {first, count};
     first += count;
   }
   return found;
@@ -83,6 +86,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   joints_.clear();
   glossy_.clear();
   posed_.clear();
+  posing_.reset();
   posedBuffers_.reset();
 }
 
@@ -114,19 +118,33 @@ std::vector<Mat4> MeshRenderer::JointMatrices() const {
   return matrices;
 }
 
-const std::vector<Vertex>& MeshRenderer::PosedVertices() {
-  if (!mesh_) return posed_;
-  if (!IsDeformed()) return mesh_->vertices;
+bool MeshRenderer::BeginPose() {
   std::vector<Mat4> joints = JointMatrices();
-  if (!posed_.empty() && joints == posedJoints_ && weights_ == posedWeights_) return posed_;
+  if (!posed_.empty() && joints == posedJoints_ && weights_ == posedWeights_) return false;
   posed_ = mesh_->vertices;
   posedJoints_ = std::move(joints);
   posedWeights_ = weights_;
-  ApplyBlendShapes(*mesh_, weights_, posed_);
-  ApplySkin(*mesh_, posedJoints_, posed_);
-  bounds_ = {};
-  for (const Vertex& vertex : posed_) bounds_.Add(vertex.position);
+  posing_.emplace(*mesh_, posedWeights_, posedJoints_);
+  boundsDue_ = true;
   poseSent_ = false;
+  return true;
+}
+
+void MeshRenderer::Prepare(std::vector<Chore>& chores) {
+  constexpr size_t kRun = 2048;
+  if (!mesh_ || !IsDeformed() || !BeginPose()) return;
+  for (size_t first = 0; first < posed_.size(); first += kRun)
+    chores.emplace_back([this, first] { posing_->Apply(posed_, first, std::min(first + kRun, posed_.size())); });
+}
+
+const std::vector<Vertex>& MeshRenderer::PosedVertices() {
+  if (!mesh_) return posed_;
+  if (!IsDeformed()) return mesh_->vertices;
+  if (BeginPose()) posing_->Apply(posed_, 0, posed_.size());
+  if (std::exchange(boundsDue_, false)) {
+    bounds_ = {};
+    for (const Vertex& vertex : posed_) bounds_.Add(vertex.position);
+  }
   return posed_;
 }
 
@@ -145,6 +163,7 @@ void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
   const MeshBuffers* buffers = IsDeformed() ? posedBuffers_.get() : &MeshBuffers::Of(*mesh_);
   const Mat4& world = GetObject().WorldMatrix();
   const float unseen = UnseenError(view, world, bounds);
+  const float casterError = std::max(unseen, view.casterError / LargestScale(world));
   for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
     const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
     const Mesh::Section section = mesh_->sections.empty() ? whole : mesh_->sections[i];
@@ -152,7 +171,7 @@ void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
     const Material& material = materials[std::min(i, materials.size() - 1)];
     const bool glossy = glossy_[i] && unseen < kHighlightLength;
     items.push_back({buffers, Coarsest(*mesh_, i, unseen).value_or(section), &material, world, bounds, glossy,
-                     Coarsest(*mesh_, i, std::max(unseen, kShadowError))});
+                     Coarsest(*mesh_, i, casterError, true)});
   }
 }
 

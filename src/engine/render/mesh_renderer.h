@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/skinning.h"
 
 namespace nayvo {
 
@@ -28,6 +29,8 @@ class MeshRenderer : public Drawable {
   const std::vector<Vertex>& PosedVertices();
   Bounds WorldBounds();
 
+  /// Poses the mesh in runs of vertices.
+  void Prepare(std::vector<Chore>& chores) override;
   void Submit(const View& view, std::vector<DrawItem>& items) override;
 
  private:
@@ -35,6 +38,8 @@ class MeshRenderer : public Drawable {
   void TakeFromModel(const Model& model, int node);
   std::vector<Mat4> JointMatrices() const;
   bool IsDeformed() const { return !joints_.empty() || !weights_.empty(); }
+  /// Readies a new pose, to be applied to `posed_`, if the joints or the weights have moved.
+  bool BeginPose();
 
   std::shared_ptr<const Mesh> mesh_;
   Bounds bounds_;
@@ -48,7 +53,9 @@ class MeshRenderer : public Drawable {
   std::vector<Vertex> posed_;
   std::vector<Mat4> posedJoints_;
   std::vector<float> posedWeights_;
+  std::optional<Posing> posing_;
   std::unique_ptr<MeshBuffers> posedBuffers_;
+  bool boundsDue_ = false;
   bool poseSent_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/app/input.h"
 #include "engine/app/window.h"
+#include "engine/core/parallel.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/light.h"
 #include "engine/render/surface_pass.h"
@@ -33,10 +34,16 @@ bool IsIn(uint32_t mask, const Component& component) { return mask >> component.
 std::vector<DrawItem> Collect(uint32_t mask, View view, float tolerance) {
   view.tolerance = tolerance;
 
-  std::vector<DrawItem> items;
+  std::vector<Drawable*> drawables;
+  std::vector<Drawable::Chore> chores;
   for (Drawable* drawable : Roster<Drawable>::All()) {
-    if (IsIn(mask, *drawable)) Guarded([&] { drawable->Submit(view, items); });
+    if (!IsIn(mask, *drawable)) continue;
+    drawables.push_back(drawable);
+    Guarded([&] { drawable->Prepare(chores); });
   }
+  Guarded([&] { ParallelFor(chores.size(), [&](size_t i) { chores[i](); }); });
+  std::vector<DrawItem> items;
+  for (Drawable* drawable : drawables) Guarded([&] { drawable->Submit(view, items); });
   return items;
 }
 
@@ -53,15 +60,18 @@ void DrawScene(const Camera& camera, const View& view, const RenderTexture& targ
   const bool fresh = camera.clear == Camera::Clear::Color;
   const uint32_t softMask = fresh && camera.softness > 0 ? camera.cullingMask & camera.softLayers : 0;
   const float tolerance = Renderer::GetQuality() == Quality::Low ? kLowTolerance : kTolerance;
-  const std::vector<DrawItem> items = Collect(camera.cullingMask & ~softMask, view, tolerance);
+  const Light& light = LightFor(camera);
+  const bool shadowed = Renderer::GetQuality() == Quality::High && light.shadowRadius > 0;
+  View seen = view;
+  seen.casterError = shadowed ? CasterError(light.shadowRadius) : 0;
+  const std::vector<DrawItem> items = Collect(camera.cullingMask & ~softMask, seen, tolerance);
   if (!fresh && items.empty()) return target.BeginDrawing();
 
-  const Light& light = LightFor(camera);
   Lighting lighting{glm::normalize(light.direction), light.color};
   const RenderTexture* backdrop =
       softMask ? &state.backdrop.Draw(camera, Collect(softMask, view, kBlurredTolerance), view, lighting) : nullptr;
   lighting.glossyByPixel = Renderer::GetQuality() != Quality::Low;
-  if (Renderer::GetQuality() == Quality::High && light.shadowRadius > 0) {
+  if (shadowed) {
     DrawShadowMap(items, light.GetObject().Position(), light.shadowRadius, lighting);
   }
 

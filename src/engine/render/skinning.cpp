@@ -5,12 +5,7 @@
 namespace nayvo {
 namespace {
 
-struct DualQuaternion {
-  Quat real{0, 0, 0, 0};
-  Quat dual{0, 0, 0, 0};
-  /// A scaled joint has no dual quaternion.
-  bool valid = true;
-};
+using DualQuaternion = Posing::DualQuaternion;
 
 DualQuaternion DualOf(const Mat4& joint) {
   constexpr float kSlack = 0.02f;
@@ -28,12 +23,31 @@ Vec3 Moved(const DualQuaternion& blend, Vec3 point) {
   return real * point + Vec3(shift.x, shift.y, shift.z);
 }
 
-void Skin(const SkinWeights& skin, const std::vector<Mat4>& joints, const std::vector<DualQuaternion>& duals,
-          Vertex& vertex) {
+}  // namespace
+
+Posing::Posing(const Mesh& mesh, const std::vector<float>& weights, const std::vector<Mat4>& joints)
+    : mesh_(mesh), weights_(weights), joints_(joints) {
+  for (const Mat4& joint : joints) duals_.push_back(DualOf(joint));
+}
+
+void Posing::Apply(std::span<Vertex> vertices, size_t first, size_t last) const {
+  for (size_t s = 0; s < weights_.size(); ++s) {
+    if (weights_[s] == 0) continue;
+    const BlendShape& shape = mesh_.blendShapes[s];
+    for (size_t i = first; i < std::min(last, shape.positions.size()); ++i)
+      vertices[i].position += shape.positions[i] * weights_[s];
+    for (size_t i = first; i < std::min(last, shape.normals.size()); ++i)
+      vertices[i].normal += shape.normals[i] * weights_[s];
+  }
+  if (joints_.empty()) return;
+  for (size_t i = first; i < std::min(last, mesh_.skin.size()); ++i) Skin(mesh_.skin[i], vertices[i]);
+}
+
+void Posing::Skin(const SkinWeights& skin, Vertex& vertex) const {
   const Vec3 rest = vertex.position;
   if (skin.weights[0] > 0.999f) {
-    vertex.position = TransformPoint(joints[skin.joints[0]], rest);
-    vertex.normal = joints[skin.joints[0]] * Vec4(vertex.normal, 0);
+    vertex.position = TransformPoint(joints_[skin.joints[0]], rest);
+    vertex.normal = joints_[skin.joints[0]] * Vec4(vertex.normal, 0);
     return;
   }
   Mat4 linear(0);
@@ -41,32 +55,14 @@ void Skin(const SkinWeights& skin, const std::vector<Mat4>& joints, const std::v
   for (int i = 0; i < 4; ++i) {
     const float weight = skin.weights[i];
     if (weight == 0) continue;
-    const DualQuaternion& joint = duals[skin.joints[i]];
+    const DualQuaternion& joint = duals_[skin.joints[i]];
     const float shortWay = glm::dot(joint.real, blend.real) < 0 ? -weight : weight;
-    linear += joints[skin.joints[i]] * weight;
+    linear += joints_[skin.joints[i]] * weight;
     blend = {blend.real + joint.real * shortWay, blend.dual + joint.dual * shortWay, blend.valid && joint.valid};
   }
   vertex.position = TransformPoint(linear, rest);
   vertex.normal = linear * Vec4(vertex.normal, 0);
   if (blend.valid) vertex.position = (vertex.position + Moved(blend, rest)) * 0.5f;
-}
-
-}  // namespace
-
-void ApplyBlendShapes(const Mesh& mesh, const std::vector<float>& weights, std::vector<Vertex>& vertices) {
-  for (size_t s = 0; s < weights.size(); ++s) {
-    if (weights[s] == 0) continue;
-    const BlendShape& shape = mesh.blendShapes[s];
-    for (size_t i = 0; i < shape.positions.size(); ++i) vertices[i].position += shape.positions[i] * weights[s];
-    for (size_t i = 0; i < shape.normals.size(); ++i) vertices[i].normal += shape.normals[i] * weights[s];
-  }
-}
-
-void ApplySkin(const Mesh& mesh, const std::vector<Mat4>& joints, std::vector<Vertex>& vertices) {
-  if (joints.empty()) return;
-  std::vector<DualQuaternion> duals;
-  for (const Mat4& joint : joints) duals.push_back(DualOf(joint));
-  for (size_t i = 0; i < mesh.skin.size(); ++i) Skin(mesh.skin[i], joints, duals, vertices[i]);
 }
 
 }  // namespace nayvo

@@ -152,10 +152,12 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
   glDepthMask(GL_TRUE);
 }
 
+float CasterError(float radius) { return 2 * radius / kShadowSize; }
+
 void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting) {
   const Quat back = glm::conjugate(LookRotation(-lighting.toLight));
   lighting.shadows = true;
-  lighting.shadowBias = 4 * radius / kShadowSize;
+  lighting.shadowBias = 2 * CasterError(radius);
   lighting.shadowMatrix = glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
                           Transform{back * -center, back}.Matrix();
   BindShadowMap();

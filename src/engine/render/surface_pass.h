@@ -22,6 +22,10 @@ struct Lighting {
 void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                   const Texture* backdrop = nullptr);
 
+/// How far a coarse form of a caster may stray in the shadow map of a ball of the world: no further than its bias, or
+/// it would shade the surface it stands for.
+float CasterError(float radius);
+
 /// Draws the items' shadow map for a ball of the world, leaves it bound, and fills in the shadow part of `lighting`.
 void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting);
 

@@ -15,6 +15,8 @@ struct View {
   int height = 1;
   /// By how many pixels a mesh's coarse form may stray from it.
   float tolerance = 0;
+  /// How far, in the world's units, the coarse form that casts a mesh's shadow may stray from it.
+  float casterError = 0;
 };
 
 }  // namespace nayvo

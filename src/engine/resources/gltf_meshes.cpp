@@ -75,8 +75,10 @@ void AddSection(const tinygltf::Model& file, const tinygltf::Primitive& primitiv
       const tinygltf::Value& form = forms.Get(static_cast<int>(i));
       if (!form.Has("indices") || !form.Get("indices").IsInt() || !form.Has("error"))
         throw Error("a coarse form needs its indices and its error");
-      mesh.coarse.push_back({mesh.sections.size(), static_cast<float>(form.Get("error").GetNumberAsDouble()),
-                             ReadTriangles(file, form.Get("indices").GetNumberAsInt(), firstVertex, mesh)});
+      mesh.coarse.push_back(
+          {mesh.sections.size(), static_cast<float>(form.Get("error").GetNumberAsDouble()),
+           ReadTriangles(file, form.Get("indices").GetNumberAsInt(), firstVertex, mesh),
+           form.Has("shadowOnly") && form.Get("shadowOnly").IsBool() && form.Get("shadowOnly").Get<bool>()});
     }
   }
   const std::vector<uint32_t> indices = ReadTriangles(file, primitive.indices, firstVertex, mesh);

@@ -57,8 +57,10 @@ TEST_F(RendererTest, DrawsFrontFacesWhereTheCameraSaysTheyAre) {
 TEST_F(RendererTest, DrawsACoarseFormOnlyWhileItsErrorIsTooSmallToSee) {
   MeshRenderer& square = MakeSquare("{}", kRed);
   auto mesh = std::make_shared<Mesh>(*square.GetMesh());
-  // Neither form has the lower left half, and only the finer has the upper right.
-  mesh->coarse = {{.error = 0.1f, .indices = {0, 1, 2}}, {.error = 5, .indices = {0, 0, 0}}};
+  // Neither form has the lower left half, and only the finer has the upper right. The one for shadows has nothing.
+  mesh->coarse = {{.error = 0.1f, .indices = {0, 1, 2}},
+                  {.error = 0.1f, .indices = {0, 0, 0}, .shadowOnly = true},
+                  {.error = 5, .indices = {0, 0, 0}}};
   square.SetMesh(mesh);
   EXPECT_EQ(PixelAt({0.6f, 0.6f, 0}), kRed);
   EXPECT_EQ(PixelAt({-0.6f, -0.6f, 0}), kBlue);
@@ -143,7 +145,9 @@ TEST(Camera, ConvertsBothWaysInBothProjections) {
 TEST(Skinning, ABentJointKeepsMostOfItsThickness) {
   Mesh mesh{.vertices = {{.position = kRight}}, .skin = {{{0, 1}, {0.5f, 0.5f, 0, 0}}}};
   std::vector<Vertex> posed = mesh.vertices;
-  ApplySkin(mesh, {Transform{kForward}.Matrix(), Transform{kForward, FromEuler({0, 0, 90})}.Matrix()}, posed);
+  const std::vector<Mat4> joints{Transform{kForward}.Matrix(), Transform{kForward, FromEuler({0, 0, 90})}.Matrix()};
+  const std::vector<float> noWeights;
+  Posing(mesh, noWeights, joints).Apply(posed, 0, posed.size());
   EXPECT_CLOSE(posed[0].position, Vec3(0.6036f, 0.6036f, 1), 1e-3f);
 }
 

@@ -88,17 +88,20 @@ Indices WithThinPieces(const Mesh& mesh, const Indices& coarse, const Indices& f
 
 std::vector<Mesh::Coarse> Coarsen(const Mesh& mesh, size_t section, const Material& material) {
   const auto [first, count] = mesh.sections[section];
-  const bool plain = material.blend == Material::Blend::Opaque && material.textures.empty();
-  if (!plain || !mesh.blendShapes.empty() || count < 3 * kFewTriangles) return {};
+  const bool opaque = material.blend == Material::Blend::Opaque;
+  // A picture would be stretched, and a blend shape moves the surface away from where its coarse forms were fitted.
+  const bool plain = opaque && material.textures.empty() && mesh.blendShapes.empty();
+  if (!plain && !(opaque && material.castsShadow)) return {};
+  if (count < 3 * kFewTriangles) return {};
   const Indices full(mesh.indices.begin() + first, mesh.indices.begin() + first + count);
   std::vector<Mesh::Coarse> forms;
   for (const float error : kErrors) {
-    if (!mesh.skin.empty() && error < kTinyFigure) continue;
     const Indices& finer = forms.empty() ? full : forms.back().indices;
     Indices indices = WithThinPieces(mesh, Simplified(mesh, full, error), finer, error);
     if (indices.empty() || indices.size() > finer.size() * kWorthwhile) continue;
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), mesh.vertices.size());
-    forms.push_back({section, error, std::move(indices)});
+    const bool shadowOnly = !plain || (!mesh.skin.empty() && error < kTinyFigure);
+    forms.push_back({section, error, std::move(indices), shadowOnly});
   }
   return forms;
 }

@@ -104,8 +104,9 @@ class GlbWriter {
       primitive.indices = AddTriangles({first, first + mesh.sections[i].count});
       Value::Array forms;
       for (const Mesh::Coarse& coarse : Coarsen(mesh, i, source.materials[i])) {
-        forms.emplace_back(
-            Value::Object{{"indices", Value(AddTriangles(coarse.indices))}, {"error", Value(coarse.error)}});
+        Value::Object form{{"indices", Value(AddTriangles(coarse.indices))}, {"error", Value(coarse.error)}};
+        if (coarse.shadowOnly) form["shadowOnly"] = Value(true);
+        forms.emplace_back(std::move(form));
       }
       primitive.extras = forms.empty() ? Value() : Value(Value::Object{{"coarse", Value(forms)}});
 

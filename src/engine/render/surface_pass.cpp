@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 #include "engine/app/window.h"
@@ -62,9 +63,8 @@ void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& sh
   item.buffers->Draw(section);
 }
 
-void Draw(const DrawItem& item, const View& view, const Lighting& lighting) {
+void Draw(const DrawItem& item, const Shader& shader, const View& view, const Lighting& lighting) {
   const Material& material = *item.material;
-  const Shader& shader = Shader::Get(material.shader, DefinesOf(item, lighting));
   shader.Use();
   shader.Set("uViewProjection", view.viewProjection);
   shader.Set("uNormalMatrix", glm::transpose(glm::inverse(item.world)));
@@ -127,22 +127,35 @@ void BindShadowMap() {
 void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                   const Texture* backdrop) {
   const Vec3 forward = view.rotation * kForward;
-  std::vector<std::tuple<bool, int, float, const DrawItem*>> queue;
+  struct Queued {
+    bool blended;
+    int order;
+    /// Of opaque things only: a software rasteriser pays for each change of program.
+    const Shader* program;
+    float depth;
+    const DrawItem* item;
+    const Shader* shader;
+  };
+  std::vector<Queued> queue;
   for (const DrawItem& item : items) {
     if (!IsVisible(item.bounds, view.viewProjection) || glm::determinant(item.world) == 0) continue;
     const bool blended = IsBlended(*item.material);
     const float depth = glm::dot(item.bounds.Center() - view.position, forward);
     // Sorting opaque things by their far side puts a room, which surrounds everything, last.
     const float farSide = depth + glm::dot(item.bounds.Size() * 0.5f, glm::abs(forward));
-    queue.emplace_back(blended, item.material->order, blended ? -depth : farSide, &item);
+    const Shader* shader = nullptr;
+    Guarded([&] { shader = &Shader::Get(item.material->shader, DefinesOf(item, lighting)); });
+    if (!shader) continue;
+    queue.push_back(
+        {blended, item.material->order, blended ? nullptr : shader, blended ? -depth : farSide, &item, shader});
   }
-  std::sort(queue.begin(), queue.end());
+  std::ranges::sort(queue, {}, [](const Queued& q) { return std::tuple(q.blended, q.order, q.program, q.depth); });
   glDepthFunc(GL_LEQUAL);
   uint32_t waiting = 0;
-  for (const auto& entry : queue) {
-    const DrawItem& item = *std::get<const DrawItem*>(entry);
-    if (IsBlended(*item.material)) DrawBehind(std::exchange(backdrop, nullptr));
-    Guarded([&] { Draw(item, view, lighting); });
+  for (const Queued& entry : queue) {
+    const DrawItem& item = *entry.item;
+    if (entry.blended) DrawBehind(std::exchange(backdrop, nullptr));
+    Guarded([&] { Draw(item, *entry.shader, view, lighting); });
     waiting += item.section.count / 3;
     if (waiting < kTrianglesPerFlush || !Window::IsSoftwareRasteriser()) continue;
     waiting = 0;

@@ -17,8 +17,9 @@ struct Lighting {
   float shadowBias = 0;
 };
 
-/// Draws the items that the view can see into the bound framebuffer: the opaque ones from front to back, to save
-/// on overdraw, and then the blended ones from back to front. A backdrop fills what the opaque ones leave.
+/// Draws the items that the view can see into the bound framebuffer: the opaque ones by shader and from front to
+/// back, to save on overdraw, and then the blended ones from back to front. A backdrop fills what the opaque ones
+/// leave.
 void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                   const Texture* backdrop = nullptr);
 

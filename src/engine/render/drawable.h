@@ -24,6 +24,8 @@ struct DrawItem {
   bool glossy = false;
   /// Fewer triangles that will do for its shadow.
   std::optional<Mesh::Section> caster;
+  /// Its vertices change from frame to frame, so no picture of it is kept.
+  bool changing = false;
 };
 
 /// A component that cameras draw while it is running.
@@ -51,7 +53,8 @@ class QuadBatch {
     if (!buffers_) buffers_ = std::make_unique<MeshBuffers>();
     Bounds bounds;
     for (const Vertex& corner : corners) bounds.Add(corner.position);
-    items.push_back({buffers_.get(), buffers_->SetQuads(corners), &material, Mat4(1), bounds});
+    items.push_back(
+        {buffers_.get(), buffers_->SetQuads(corners), &material, Mat4(1), bounds, false, std::nullopt, true});
   }
 
   /// Unlit, blended and seen from both sides.

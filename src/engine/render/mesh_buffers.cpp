@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <cstddef>
 
 namespace nayvo {
@@ -14,7 +15,13 @@ void Describe(GLuint location, int floats, size_t offset) {
 
 }  // namespace
 
+void MeshBuffers::Changed() {
+  static std::atomic<uint64_t> versions = 0;
+  version_ = ++versions;
+}
+
 MeshBuffers::MeshBuffers() {
+  Changed();
   glGenVertexArrays(1, &array_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &indices_);
@@ -45,11 +52,13 @@ const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
 }
 
 void MeshBuffers::SetVertices(std::span<const Vertex> vertices) {
+  Changed();
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
 }
 
 void MeshBuffers::SetIndices(std::span<const uint32_t> indices) {
+  Changed();
   glBindVertexArray(array_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }

@@ -27,7 +27,13 @@ class MeshBuffers {
 
   void Draw(Mesh::Section section) const;
 
+  /// Changes whenever the contents do, and differs between any two buffers.
+  uint64_t Version() const { return version_; }
+
  private:
+  void Changed();
+
+  uint64_t version_ = 0;
   unsigned array_ = 0;
   unsigned vertices_ = 0;
   unsigned indices_ = 0;

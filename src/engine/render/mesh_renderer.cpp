@@ -171,7 +171,7 @@ void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
     const Material& material = materials[std::min(i, materials.size() - 1)];
     const bool glossy = glossy_[i] && unseen < kHighlightLength;
     items.push_back({buffers, Coarsest(*mesh_, i, unseen).value_or(section), &material, world, bounds, glossy,
-                     Coarsest(*mesh_, i, casterError, true)});
+                     Coarsest(*mesh_, i, casterError, true), IsDeformed()});
   }
 }
 

@@ -74,6 +74,15 @@ void RenderTexture::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.frame);
 }
 
+void RenderTexture::CopyTo(const RenderTexture& target) const {
+  BeginDrawing();
+  target.BeginDrawing();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.frame);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.plain_.frame);
+}
+
 Bitmap RenderTexture::ReadBack() const {
   BeginDrawing();
   Bitmap bitmap(Width(), Height());

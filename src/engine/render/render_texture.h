@@ -24,6 +24,8 @@ class RenderTexture : public Texture {
   /// The same with a multisampled buffer that stands in for this until Resolve.
   void BeginMultisampled() const;
   void Resolve() const;
+  /// Copies the colour and the depth into a texture of the same size, and leaves that one bound for drawing.
+  void CopyTo(const RenderTexture& target) const;
 
  private:
   struct Buffers {

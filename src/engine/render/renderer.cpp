@@ -9,6 +9,7 @@
 #include "engine/core/parallel.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/light.h"
+#include "engine/render/still_layer.h"
 #include "engine/render/surface_pass.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/ui_painter.h"
@@ -24,6 +25,8 @@ struct State {
   std::optional<Quality> quality;
   std::unique_ptr<RenderTexture> screen;
   Backdrop backdrop;
+  /// For the camera that fills the screen. Multisampling would blur its edges on the way back.
+  StillLayer still;
 };
 
 /// Never freed: the GL context goes first.
@@ -76,6 +79,10 @@ void DrawScene(const Camera& camera, const View& view, const RenderTexture& targ
   }
 
   const bool multisampled = fresh && !items.empty() && Renderer::GetQuality() != Quality::Low;
+  if (fresh && !backdrop && !multisampled && &target == state.screen.get()) {
+    DrawSurfaces(state.still.Draw(items, view, lighting, camera.background, target), view, lighting);
+    return;
+  }
   multisampled ? target.BeginMultisampled() : target.BeginDrawing();
   fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);
   DrawSurfaces(items, view, lighting, backdrop);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 
+#include <atomic>
 #include <utility>
 
 namespace nayvo {
@@ -62,10 +63,16 @@ const Bitmap& Texture::Pixels() const {
   return bitmap_;
 }
 
+uint64_t Texture::NextVersion() {
+  static std::atomic<uint64_t> versions = 0;
+  return ++versions;
+}
+
 Bitmap& Texture::Edit() {
   Pixels();
   encoded_.clear();
   sent_ = false;
+  version_ = NextVersion();
   return bitmap_;
 }
 

@@ -31,6 +31,8 @@ class Texture {
   const Bitmap& Pixels() const;
   /// The pixels to change in place; they are sent again at the next draw.
   Bitmap& Edit();
+  /// Changes whenever the pixels do, and differs between any two textures.
+  uint64_t Version() const { return version_; }
 
   /// True of a render texture: whoever shows one turns its v coordinate over.
   virtual bool IsUpsideDown() const { return false; }
@@ -51,6 +53,9 @@ class Texture {
   std::string encoded_;
   mutable Bitmap bitmap_;
   mutable bool sent_ = false;
+  uint64_t version_ = NextVersion();
+
+  static uint64_t NextVersion();
 };
 
 }  // namespace nayvo

@@ -107,6 +107,36 @@ TEST_F(RendererTest, OnlyHighQualityHasTheShadowMap) {
   EXPECT_GT(shade(), 0.08);
 }
 
+TEST_F(RendererTest, OnLowWhatKeepsStillIsCopiedFromAPictureThatFollowsEveryChange) {
+  Renderer::SetQuality(Quality::Low);
+  MeshRenderer& wall = MakeSquare(R"({"scale": 3})", kRed);
+  auto heavy = std::make_shared<Mesh>(*wall.GetMesh());
+  // Enough triangles to be worth keeping, all of them over the same square.
+  for (int i = 0; i < 2500; ++i) heavy->indices.insert(heavy->indices.end(), {0, 1, 2, 0, 2, 3});
+  wall.SetMesh(heavy);
+  MeshRenderer& behind = MakeSquare(R"({"position": [0, 0, 1]})", kGreen);
+  // It clears the depth of the screen for a badge in a corner.
+  Make(R"({"position": [0, 0, -8], "Camera": {"depth": 1, "clear": "Depth", "layers": [5]}})");
+  MakeSquare(R"({"position": [3, 3, 0], "scale": 0.5, "layer": 5})", kWhite);
+  auto moving = std::make_shared<Mesh>(*behind.GetMesh());
+  moving->blendShapes.push_back({.name = "none"});
+  behind.SetMesh(moving);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(PixelAt({-0.5f, 0, 0}), kRed) << "the picture keeps its depth, frame " << frame;
+  }
+  wall.GetObject().SetPosition({3, 0, 0});
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(PixelAt({-2.5f, 0, 0}), kBlue) << "moved away, frame " << frame;
+    EXPECT_EQ(PixelAt({-0.5f, 0, 0}), kGreen) << "uncovered, frame " << frame;
+  }
+  auto picture = std::make_shared<Texture>(Bitmap(2, 2, kWhite));
+  wall.materials[0].SetTexture("_MainTex", picture);
+  EXPECT_EQ(PixelAt({2, 0, 0}), kRed);
+  EXPECT_EQ(PixelAt({2, 0, 0}), kRed);
+  picture->Edit() = Bitmap(2, 2, Color(0, 0, 0, 1));
+  EXPECT_EQ(PixelAt({2, 0, 0}), Color(0, 0, 0, 1)) << "repainted";
+}
+
 TEST_F(RendererTest, SoftLayersAreBlurredAndStayBehind) {
   Screen::width = Screen::height = 256;
   camera.softLayers = 1 << 10;

@@ -1,0 +1,78 @@
+#include "engine/render/still_layer.h"
+
+#include <algorithm>
+
+namespace nayvo {
+namespace {
+
+/// Below this, copying the picture costs about as much as drawing them.
+constexpr uint32_t kWorthKeeping = 4000;
+
+template <class... Values>
+void Append(std::string& bytes, const Values&... values) {
+  (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+bool CanKeepStill(const DrawItem& item) {
+  const Material& material = *item.material;
+  if (item.changing || material.blend != Material::Blend::Opaque || !material.depthTest) return false;
+  // A render texture is drawn anew every frame.
+  return std::ranges::none_of(material.textures, [](const auto& entry) { return entry.second->IsUpsideDown(); });
+}
+
+std::string Describe(const DrawItem& item) {
+  const Material& material = *item.material;
+  std::string bytes = material.shader;
+  Append(bytes, item.buffers->Version(), item.section.first, item.section.count, item.world, item.glossy,
+         material.overlay, material.twoSided, material.order);
+  for (const auto& [name, value] : material.values) Append(bytes, value);
+  for (const auto& [name, texture] : material.textures) Append(bytes, texture->Version());
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<DrawItem> StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
+                                       Color background, const RenderTexture& target) {
+  std::map<Key, std::string> seen;
+  std::vector<DrawItem> still, rest;
+  std::string layer;
+  Append(layer, background, view.viewProjection, view.position, view.width, view.height, lighting.toLight,
+         lighting.color, lighting.glossyByPixel);
+  uint32_t triangles = 0;
+  for (const DrawItem& item : items) {
+    if (!CanKeepStill(item)) {
+      rest.push_back(item);
+      continue;
+    }
+    const Key key{item.buffers, item.section.first, item.material};
+    std::string description = Describe(item);
+    const auto before = seen_.find(key);
+    if (before != seen_.end() && before->second == description) {
+      still.push_back(item);
+      triangles += item.section.count / 3;
+      layer += description;
+    } else {
+      rest.push_back(item);
+    }
+    seen.emplace(key, std::move(description));
+  }
+  seen_ = std::move(seen);
+
+  if (triangles < kWorthKeeping) {
+    target.BeginDrawing();
+    ClearTo(background);
+    return items;
+  }
+  const RenderTexture& picture = RenderTexture::Sized(picture_, target.Width(), target.Height());
+  if (layer != drawnFrom_) {
+    picture.BeginDrawing();
+    ClearTo(background);
+    DrawSurfaces(still, view, lighting);
+    drawnFrom_ = std::move(layer);
+  }
+  picture.CopyTo(target);
+  return rest;
+}
+
+}  // namespace nayvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/surface_pass.h"
+
+namespace nayvo {
+
+/// A picture, with its depth, of the opaque things in view that have stayed as they were since the frame before. A
+/// frame then copies it and draws only the rest: a software rasteriser moves every triangle on one thread, and most
+/// of a room keeps still. It is drawn again when one of those things moves, or the view or the light does.
+class StillLayer {
+ public:
+  /// Fills the target with the picture and returns the items that it leaves to draw, or clears the target to
+  /// `background` and returns all of them where too few keep still to be worth it.
+  std::vector<DrawItem> Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
+                             Color background, const RenderTexture& target);
+
+ private:
+  using Key = std::tuple<const MeshBuffers*, uint32_t, const Material*>;
+
+  /// What each item that could keep still looked like in the frame before.
+  std::map<Key, std::string> seen_;
+  std::unique_ptr<RenderTexture> picture_;
+  /// The bytes of all that the picture was drawn from.
+  std::string drawnFrom_;
+};
+
+}  // namespace nayvo

@@ -5,21 +5,12 @@ namespace {
 
 constexpr float kBlurOfHeight = 0.0045f;
 
-template <class... Values>
-void Append(std::string& bytes, const Values&... values) {
-  (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-}
-
 std::string Describe(const Camera& camera, const std::vector<DrawItem>& items, const View& view,
                      const Lighting& lighting) {
   std::string bytes;
-  Append(bytes, camera.softness, camera.background, view.viewProjection, view.width, view.height, lighting.toLight,
-         lighting.color);
-  for (const DrawItem& item : items) {
-    Append(bytes, item.buffers, item.section, item.world, item.bounds);
-    for (const auto& [name, value] : item.material->values) Append(bytes, value);
-    for (const auto& [name, texture] : item.material->textures) Append(bytes, texture.get());
-  }
+  AppendBytes(bytes, camera.softness, camera.background, view.viewProjection, view.width, view.height, lighting.toLight,
+              lighting.color);
+  for (const DrawItem& item : items) bytes += Describe(item);
   return bytes;
 }
 

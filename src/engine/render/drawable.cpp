@@ -2,6 +2,16 @@
 
 namespace nayvo {
 
+std::string Describe(const DrawItem& item) {
+  const Material& material = *item.material;
+  std::string bytes = material.shader;
+  AppendBytes(bytes, item.buffers->Version(), item.section.first, item.section.count, item.world, item.glossy,
+              material.overlay, material.twoSided, material.order);
+  for (const auto& [name, value] : material.values) AppendBytes(bytes, value);
+  for (const auto& [name, texture] : material.textures) AppendBytes(bytes, texture->Version());
+  return bytes;
+}
+
 std::shared_ptr<Texture> QuadBatch::SoftDot() {
   static std::weak_ptr<Texture> shared;
   if (auto texture = shared.lock()) return texture;

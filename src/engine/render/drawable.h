@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -27,6 +28,15 @@ struct DrawItem {
   /// Its vertices change from frame to frame, so no picture of it is kept.
   bool changing = false;
 };
+
+/// Appends the bytes of plain values, to tell whether what a kept picture was drawn from has changed.
+template <class... Values>
+void AppendBytes(std::string& bytes, const Values&... values) {
+  (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+/// The bytes of all that decides how an item is drawn: they differ whenever a picture of it would.
+std::string Describe(const DrawItem& item);
 
 /// A component that cameras draw while it is running.
 class Drawable : public Component {

@@ -8,26 +8,11 @@ namespace {
 /// Below this, copying the picture costs about as much as drawing them.
 constexpr uint32_t kWorthKeeping = 4000;
 
-template <class... Values>
-void Append(std::string& bytes, const Values&... values) {
-  (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-}
-
 bool CanKeepStill(const DrawItem& item) {
   const Material& material = *item.material;
   if (item.changing || material.blend != Material::Blend::Opaque || !material.depthTest) return false;
   // A render texture is drawn anew every frame.
   return std::ranges::none_of(material.textures, [](const auto& entry) { return entry.second->IsUpsideDown(); });
-}
-
-std::string Describe(const DrawItem& item) {
-  const Material& material = *item.material;
-  std::string bytes = material.shader;
-  Append(bytes, item.buffers->Version(), item.section.first, item.section.count, item.world, item.glossy,
-         material.overlay, material.twoSided, material.order);
-  for (const auto& [name, value] : material.values) Append(bytes, value);
-  for (const auto& [name, texture] : material.textures) Append(bytes, texture->Version());
-  return bytes;
 }
 
 }  // namespace
@@ -37,8 +22,8 @@ std::vector<DrawItem> StillLayer::Draw(const std::vector<DrawItem>& items, const
   std::map<Key, std::string> seen;
   std::vector<DrawItem> still, rest;
   std::string layer;
-  Append(layer, background, view.viewProjection, view.position, view.width, view.height, lighting.toLight,
-         lighting.color, lighting.glossyByPixel);
+  AppendBytes(layer, background, view.viewProjection, view.position, view.width, view.height, lighting.toLight,
+              lighting.color, lighting.glossyByPixel);
   uint32_t triangles = 0;
   for (const DrawItem& item : items) {
     if (!CanKeepStill(item)) {

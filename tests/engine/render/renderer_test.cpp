@@ -140,10 +140,14 @@ TEST_F(RendererTest, OnLowWhatKeepsStillIsCopiedFromAPictureThatFollowsEveryChan
 TEST_F(RendererTest, SoftLayersAreBlurredAndStayBehind) {
   Screen::width = Screen::height = 256;
   camera.softLayers = 1 << 10;
-  MakeSquare(R"({"layer": 10, "scale": 2})", kRed);
+  MeshRenderer& soft = MakeSquare(R"({"layer": 10, "scale": 2})", kWhite);
+  auto picture = std::make_shared<Texture>(Bitmap(2, 2, kRed));
+  soft.materials[0].SetTexture("_MainTex", picture);
   MakeSquare(R"({"position": [0, 0, 3]})", kGreen);
   EXPECT_EQ(PixelAt({0, 0, 0}), kGreen);
   EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0.5, 0.25);
+  picture->Edit() = Bitmap(2, 2, kBlue);
+  EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0, 0.05) << "drawn again once repainted";
 }
 
 TEST_F(RendererTest, LinesAndParticlesShow) {

@@ -25,7 +25,8 @@ struct State {
   std::optional<Quality> quality;
   std::unique_ptr<RenderTexture> screen;
   Backdrop backdrop;
-  /// For the camera that fills the screen. Multisampling would blur its edges on the way back.
+  /// For the camera that fills the screen, when it is not multisampled: the picture keeps one depth a pixel, which
+  /// along the rim of a still thing would hide what moves behind it.
   StillLayer still;
 };
 

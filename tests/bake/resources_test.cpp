@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <span>
 
 #include "data/tables/sound_template.h"
 #include "data/tables/talk_template.h"
@@ -73,6 +78,45 @@ TEST(BakedResources, CoarseFormsHaveFarFewerTrianglesAndNearlyTheSameOutline) {
   for (uint32_t i = first; i < first + count; ++i) full.Add(mesh.vertices[mesh.indices[i]].position);
   for (const uint32_t index : coarsest.indices) coarse.Add(mesh.vertices.at(index).position);
   EXPECT_LT(glm::distance(coarse.Size(), full.Size()), 3 * coarsest.error);
+}
+
+using Place = std::array<float, 3>;
+
+Place PlaceOf(const Mesh& mesh, uint32_t vertex) {
+  const Vec3 p = mesh.vertices[vertex].position;
+  return {p.x, p.y, p.z};
+}
+
+/// The corners of the edges that only one triangle of `indices` has, by place, so that a seam is not a border.
+std::set<Place> BorderOf(const Mesh& mesh, std::span<const uint32_t> indices) {
+  std::map<std::pair<Place, Place>, int> uses;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    ++uses[std::minmax(PlaceOf(mesh, indices[i]), PlaceOf(mesh, indices[i - i % 3 + (i + 1) % 3]))];
+  }
+  std::set<Place> border;
+  for (const auto& [ends, count] : uses) {
+    if (count == 1) border.insert({ends.first, ends.second});
+  }
+  return border;
+}
+
+TEST(BakedResources, TheCoarseFormsOfAFigureKeepTheBordersOfItsOpeningsAndLocks) {
+  // Where the simplifier may move them, a form of his loses about half of them.
+  constexpr double kMostLost = 0.02;
+  for (const std::string path : {"Characters/BoyModel", "Characters/FatherModel", "Skin/hair/Role01_hair_05"}) {
+    for (const Model::Node& node : Resources::Require<Model>(path)->nodes) {
+      if (!node.mesh || node.mesh->skin.empty()) continue;
+      const Mesh& mesh = *node.mesh;
+      for (const Mesh::Coarse& coarse : mesh.coarse) {
+        const auto [first, count] = mesh.sections.at(coarse.section);
+        const std::set<Place> border = BorderOf(mesh, std::span(mesh.indices).subspan(first, count));
+        std::set<Place> kept;
+        for (const uint32_t vertex : coarse.indices) kept.insert(PlaceOf(mesh, vertex));
+        const auto lost = std::ranges::count_if(border, [&](const Place& corner) { return !kept.contains(corner); });
+        EXPECT_LE(lost, border.size() * kMostLost) << path << " " << node.name << " at " << coarse.error;
+      }
+    }
+  }
 }
 
 TEST(BakedResources, EveryFileLoadsThroughTheEngine) {

@@ -52,7 +52,7 @@ struct Mesh {
     /// How far it strays from the full surface, in the mesh's own units.
     float error = 0;
     std::vector<uint32_t> indices;
-    /// Strays too far in places to be seen, say where one layer of clothes lies close over another, but will do for
+    /// Strays in ways that would be seen, say by stretching a picture or leaving a blend shape behind, but will do for
     /// a shadow.
     bool shadowOnly = false;
   };

@@ -11,11 +11,6 @@ using Indices = std::vector<uint32_t>;
 
 /// In metres.
 constexpr std::array kErrors{0.001f, 0.002f, 0.004f, 0.008f, 0.012f, 0.018f, 0.025f, 0.035f};
-/// Clothes lie in close layers, buttons and seams a millimetre or two above the cloth, and a layer that strays further
-/// than this shows through the next in patches.
-constexpr float kLayerSlack = 0.001f;
-/// That is borne only at errors for which the whole figure is little more than a hundred pixels high.
-constexpr float kTinyFigure = 0.012f;
 /// With fewer there is little to save, and the outline soon shows corners.
 constexpr uint32_t kFewTriangles = 500;
 /// A form is kept only if it has at most this share of the triangles of the one before.
@@ -37,8 +32,8 @@ std::vector<Vec3> Relief(const Mesh& mesh, float error) {
   return relief;
 }
 
-/// Two borders that meet, such as the edges of a garment's opening, are simplified apart and would part in a crack
-/// where the error is seen, so there they are kept whole.
+/// Two borders that meet, such as the edges of a garment's opening or of a lock of hair on the scalp, are simplified
+/// apart and would part in a crack that shows what lies beneath, so there they are kept whole.
 Indices Simplified(const Mesh& mesh, Indices indices, float error, bool keepBorders) {
   const std::vector<Vec3> relief = Relief(mesh, error);
   const float extent = meshopt_simplifyScale(&relief[0].x, relief.size(), sizeof(Vec3));
@@ -101,12 +96,10 @@ std::vector<Mesh::Coarse> Coarsen(const Mesh& mesh, size_t section, const Materi
   std::vector<Mesh::Coarse> forms;
   for (const float error : kErrors) {
     const Indices& finer = forms.empty() ? full : forms.back().indices;
-    const bool closeLayers = !mesh.skin.empty() && error <= kLayerSlack;
-    Indices indices = WithThinPieces(mesh, Simplified(mesh, full, error, closeLayers), finer, error);
+    Indices indices = WithThinPieces(mesh, Simplified(mesh, full, error, !mesh.skin.empty()), finer, error);
     if (indices.empty() || indices.size() > finer.size() * kWorthwhile) continue;
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), mesh.vertices.size());
-    const bool shadowOnly = !plain || (!mesh.skin.empty() && !closeLayers && error < kTinyFigure);
-    forms.push_back({section, error, std::move(indices), shadowOnly});
+    forms.push_back({section, error, std::move(indices), !plain});
   }
   return forms;
 }

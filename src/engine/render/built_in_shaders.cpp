@@ -209,7 +209,9 @@ void main() {}
 #endif
 )";
 
-/// Fills the viewport with a texture, on the far plane; with BLUR, smeared along uStep.
+/// Fills the viewport with a texture, on the far plane; with BLUR, smeared along uStep. With SMOOTH, uStep is a pixel,
+/// and where the brightness steps, the pixel is blended along the edge that the step makes, as far as the edge goes
+/// straight.
 constexpr const char* kCopy = R"(
 #ifdef VERTEX
 out vec2 uv;
@@ -223,8 +225,28 @@ uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 result;
 void main() {
-#ifdef BLUR
+#if defined(BLUR)
   result = texture(uSource, uv) * 0.294 + (texture(uSource, uv + uStep) + texture(uSource, uv - uStep)) * 0.353;
+#elif defined(SMOOTH)
+  const vec3 kLuma = vec3(0.3, 0.59, 0.11);
+  // Between four pixels, so that each tap averages them.
+  float nw = dot(texture(uSource, uv + vec2(-0.5, -0.5) * uStep).rgb, kLuma);
+  float ne = dot(texture(uSource, uv + vec2(0.5, -0.5) * uStep).rgb, kLuma);
+  float sw = dot(texture(uSource, uv + vec2(-0.5, 0.5) * uStep).rgb, kLuma);
+  float se = dot(texture(uSource, uv + vec2(0.5, 0.5) * uStep).rgb, kLuma);
+  vec4 middle = texture(uSource, uv);
+  float centre = dot(middle.rgb, kLuma);
+  float least = min(centre, min(min(nw, ne), min(sw, se)));
+  float most = max(centre, max(max(nw, ne), max(sw, se)));
+  // Across the step the brightness changes most, so along it lies at right angles to that.
+  vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+  float damping = max((nw + ne + sw + se) * 0.03, 0.008);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -4.0, 4.0) * uStep;
+  vec4 near = (texture(uSource, uv - along / 6.0) + texture(uSource, uv + along / 6.0)) * 0.5;
+  vec4 far = near * 0.5 + (texture(uSource, uv - along * 0.5) + texture(uSource, uv + along * 0.5)) * 0.25;
+  float farLuma = dot(far.rgb, kLuma);
+  // Where the wider blend reaches past the edge into something else, the narrower one is kept.
+  result = most - least < 0.04 ? middle : (farLuma < least || farLuma > most ? near : far);
 #else
   result = texture(uSource, uv);
 #endif

@@ -24,10 +24,13 @@ constexpr float kBlurredTolerance = 3;
 struct State {
   std::optional<Quality> quality;
   std::unique_ptr<RenderTexture> screen;
+  /// The screen's scene before its edges are smoothed.
+  std::unique_ptr<RenderTexture> sharp;
   Backdrop backdrop;
-  /// For the camera that fills the screen, when it is not multisampled: the picture keeps one depth a pixel, which
-  /// along the rim of a still thing would hide what moves behind it.
-  StillLayer still;
+  /// For the camera that fills the screen, when it is neither multisampled nor shadowed: the picture keeps one depth a
+  /// pixel, which along the rim of a still thing would hide what moves behind it. One for each quality, which lights
+  /// it apart.
+  std::array<StillLayer, 3> still;
 };
 
 /// Never freed: the GL context goes first.
@@ -60,6 +63,31 @@ const Light& LightFor(const Camera& camera) {
   return *newest;
 }
 
+/// Draws a camera's items, with the shadow map and backdrop already made, in the way that suits the quality.
+void DrawItems(const Camera& camera, const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
+               const RenderTexture* backdrop, const RenderTexture& target) {
+  const bool fresh = camera.clear == Camera::Clear::Color;
+  const bool onScreen = &target == state.screen.get();
+  const bool antialiased = fresh && !items.empty() && Renderer::GetQuality() != Quality::Low;
+  // A software rasteriser would fill every sample, so there the edges are smoothed afterwards instead.
+  const bool smoothed = antialiased && onScreen && Window::IsSoftwareRasteriser();
+  const bool multisampled = antialiased && !smoothed;
+  const RenderTexture& canvas = smoothed ? RenderTexture::Sized(state.sharp, target.Width(), target.Height()) : target;
+  // A moving shadow would fall on what keeps still.
+  if (fresh && onScreen && !backdrop && !multisampled && !lighting.shadows) {
+    StillLayer& still = state.still.at(static_cast<size_t>(Renderer::GetQuality()));
+    DrawSurfaces(still.Draw(items, view, lighting, camera.background, canvas), view, lighting);
+  } else {
+    multisampled ? canvas.BeginMultisampled() : canvas.BeginDrawing();
+    fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSurfaces(items, view, lighting, backdrop);
+    if (multisampled) canvas.Resolve();
+  }
+  if (!smoothed) return;
+  target.BeginDrawing();
+  FillSmoothed(canvas);
+}
+
 void DrawScene(const Camera& camera, const View& view, const RenderTexture& target) {
   const bool fresh = camera.clear == Camera::Clear::Color;
   const uint32_t softMask = fresh && camera.softness > 0 ? camera.cullingMask & camera.softLayers : 0;
@@ -79,15 +107,7 @@ void DrawScene(const Camera& camera, const View& view, const RenderTexture& targ
     DrawShadowMap(items, light.GetObject().Position(), light.shadowRadius, lighting);
   }
 
-  const bool multisampled = fresh && !items.empty() && Renderer::GetQuality() != Quality::Low;
-  if (fresh && !backdrop && !multisampled && &target == state.screen.get()) {
-    DrawSurfaces(state.still.Draw(items, view, lighting, camera.background, target), view, lighting);
-    return;
-  }
-  multisampled ? target.BeginMultisampled() : target.BeginDrawing();
-  fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);
-  DrawSurfaces(items, view, lighting, backdrop);
-  if (multisampled) target.Resolve();
+  DrawItems(camera, items, view, lighting, backdrop, target);
 }
 
 }  // namespace

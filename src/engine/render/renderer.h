@@ -8,7 +8,8 @@ namespace nayvo {
 
 enum class Quality {
   Low,
-  /// Adds 4x multisampling, blob shadows and crisp highlights.
+  /// Adds smooth edges, blob shadows and crisp highlights. A graphics card smooths them by 4x multisampling, and a
+  /// software rasteriser, which would pay for each sample, by blending along them afterwards.
   Medium,
   /// Adds the shadow map.
   High,

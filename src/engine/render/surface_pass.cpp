@@ -85,11 +85,11 @@ void Draw(const DrawItem& item, const Shader& shader, const View& view, const Li
   DrawTriangles(item, item.section, shader);
 }
 
-void DrawQuad(const Texture& texture, Vec2 blurStep) {
+void DrawQuad(const Texture& texture, Vec2 step, const char* defines) {
   for (const GLenum feature : {GL_BLEND, GL_CULL_FACE}) glDisable(feature);
-  const Shader& shader = Shader::Get("Copy", blurStep == Vec2(0) ? "" : "#define BLUR\n");
+  const Shader& shader = Shader::Get("Copy", defines);
   shader.Use();
-  shader.Set("uStep", Vec4(blurStep, 0, 0));
+  shader.Set("uStep", Vec4(step, 0, 0));
   texture.Bind(0);
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -99,7 +99,7 @@ void DrawBehind(const Texture* backdrop) {
   if (!backdrop) return;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  DrawQuad(*backdrop, Vec2(0));
+  DrawQuad(*backdrop, Vec2(0), "");
 }
 
 void BindShadowMap() {
@@ -193,7 +193,13 @@ void ClearTo(Color color) {
 
 void FillWith(const Texture& texture, Vec2 blurStep) {
   glDisable(GL_DEPTH_TEST);
-  DrawQuad(texture, blurStep);
+  DrawQuad(texture, blurStep, blurStep == Vec2(0) ? "" : "#define BLUR\n");
+}
+
+void FillSmoothed(const Texture& texture) {
+  glDisable(GL_DEPTH_TEST);
+  DrawQuad(texture, Vec2(1.0f / static_cast<float>(texture.Width()), 1.0f / static_cast<float>(texture.Height())),
+           "#define SMOOTH\n");
 }
 
 }  // namespace nayvo

@@ -36,4 +36,8 @@ void ClearTo(Color color);
 /// Fills the bound framebuffer with a texture, smeared by `blurStep` in texture coordinates.
 void FillWith(const Texture& texture, Vec2 blurStep = Vec2(0));
 
+/// Fills the bound framebuffer, which has the texture's size, with it, and smooths its stepped edges by blending
+/// along them: antialiasing for one pass, where multisampling has a software rasteriser fill each pixel four times.
+void FillSmoothed(const Texture& texture);
+
 }  // namespace nayvo

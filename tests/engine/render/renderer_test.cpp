@@ -107,6 +107,27 @@ TEST_F(RendererTest, OnlyHighQualityHasTheShadowMap) {
   EXPECT_GT(shade(), 0.08);
 }
 
+TEST_F(RendererTest, AboveLowEdgesAreSmoothedAndFlatColourIsLeftAlone) {
+  MakeSquare(R"({"rotation": [0, 0, 20], "scale": 2})", kRed);
+  const auto blends = [&] {
+    const Bitmap shot = Renderer::Screenshot();
+    int blended = 0;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) blended += shot.At(x, y) != kRed && shot.At(x, y) != kBlue;
+    }
+    return blended;
+  };
+  Renderer::SetQuality(Quality::Low);
+  EXPECT_EQ(blends(), 0);
+  for (const Quality quality : {Quality::Medium, Quality::High}) {
+    Renderer::SetQuality(quality);
+    // The rim is about 70 pixels long.
+    EXPECT_GT(blends(), 40);
+    EXPECT_EQ(PixelAt(Vec3(0)), kRed);
+    EXPECT_EQ(PixelAt({2.5f, 2.5f, 0}), kBlue);
+  }
+}
+
 TEST_F(RendererTest, OnLowWhatKeepsStillIsCopiedFromAPictureThatFollowsEveryChange) {
   Renderer::SetQuality(Quality::Low);
   MeshRenderer& wall = MakeSquare(R"({"scale": 3})", kRed);

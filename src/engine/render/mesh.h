@@ -52,8 +52,8 @@ struct Mesh {
     /// How far it strays from the full surface, in the mesh's own units.
     float error = 0;
     std::vector<uint32_t> indices;
-    /// Strays in ways that would be seen, say by stretching a picture or leaving a blend shape behind, but will do for
-    /// a shadow.
+    /// Strays in ways that would be seen, say by moving a picture or leaving a blend shape behind, but will do for a
+    /// shadow.
     bool shadowOnly = false;
   };
 

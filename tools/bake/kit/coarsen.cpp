@@ -1,5 +1,7 @@
 #include "bake/kit/coarsen.h"
 
+#include "bake/kit/picture_match.h"
+
 #include <meshoptimizer.h>
 
 #include <numeric>
@@ -88,9 +90,10 @@ Indices WithThinPieces(const Mesh& mesh, const Indices& coarse, const Indices& f
 std::vector<Mesh::Coarse> Coarsen(const Mesh& mesh, size_t section, const Material& material) {
   const auto [first, count] = mesh.sections[section];
   const bool opaque = material.blend == Material::Blend::Opaque;
-  // A picture would be stretched, and a blend shape moves the surface away from where its coarse forms were fitted.
-  const bool plain = opaque && material.textures.empty() && mesh.blendShapes.empty();
+  // A blend shape moves the surface away from where its coarse forms were fitted.
+  const bool plain = opaque && mesh.blendShapes.empty();
   if (!plain && !(opaque && material.castsShadow)) return {};
+  const auto picture = material.textures.find("_MainTex");
   if (count < 3 * kFewTriangles) return {};
   const Indices full(mesh.indices.begin() + first, mesh.indices.begin() + first + count);
   std::vector<Mesh::Coarse> forms;
@@ -99,7 +102,10 @@ std::vector<Mesh::Coarse> Coarsen(const Mesh& mesh, size_t section, const Materi
     Indices indices = WithThinPieces(mesh, Simplified(mesh, full, error, !mesh.skin.empty()), finer, error);
     if (indices.empty() || indices.size() > finer.size() * kWorthwhile) continue;
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), mesh.vertices.size());
-    forms.push_back({section, error, std::move(indices), !plain});
+    // A still thing is drawn once into a picture of its own, so only a figure's picture is worth the trouble.
+    const bool stretched = picture != material.textures.end() &&
+                           (mesh.skin.empty() || !KeepsPicture(mesh, full, indices, error, picture->second->Pixels()));
+    forms.push_back({section, error, std::move(indices), !plain || stretched});
   }
   return forms;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/parallel.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/light.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/still_layer.h"
 #include "engine/render/surface_pass.h"
 #include "engine/ui/canvas.h"

@@ -19,30 +19,13 @@ bool CanKeepStill(const DrawItem& item) {
 
 std::vector<DrawItem> StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                                        Color background, const RenderTexture& target) {
-  std::map<Key, std::string> seen;
   std::vector<DrawItem> still, rest;
   std::string layer;
   AppendBytes(layer, background, view.viewProjection, view.position, view.width, view.height, lighting.toLight,
               lighting.color, lighting.glossyByPixel);
+  stillness_.Split(items, CanKeepStill, still, rest, layer);
   uint32_t triangles = 0;
-  for (const DrawItem& item : items) {
-    if (!CanKeepStill(item)) {
-      rest.push_back(item);
-      continue;
-    }
-    const Key key{item.buffers, item.section.first, item.material};
-    std::string description = Describe(item);
-    const auto before = seen_.find(key);
-    if (before != seen_.end() && before->second == description) {
-      still.push_back(item);
-      triangles += item.section.count / 3;
-      layer += description;
-    } else {
-      rest.push_back(item);
-    }
-    seen.emplace(key, std::move(description));
-  }
-  seen_ = std::move(seen);
+  for (const DrawItem& item : still) triangles += item.section.count / 3;
 
   if (triangles < kWorthKeeping) {
     target.BeginDrawing();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <map>
-#include <tuple>
-
 #include "engine/render/render_texture.h"
+#include "engine/render/stillness.h"
 #include "engine/render/surface_pass.h"
 
 namespace nayvo {
@@ -19,10 +17,7 @@ class StillLayer {
                              Color background, const RenderTexture& target);
 
  private:
-  using Key = std::tuple<const MeshBuffers*, uint32_t, const Material*>;
-
-  /// What each item that could keep still looked like in the frame before.
-  std::map<Key, std::string> seen_;
+  Stillness stillness_;
   std::unique_ptr<RenderTexture> picture_;
   /// The bytes of all that the picture was drawn from.
   std::string drawnFrom_;

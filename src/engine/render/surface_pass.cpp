@@ -10,27 +10,16 @@
 
 #include "engine/app/window.h"
 #include "engine/render/shader.h"
+#include "engine/render/shadow_map.h"
 
 namespace nayvo {
 namespace {
 
-/// Past the units that materials take.
-constexpr int kShadowUnit = 7;
-constexpr int kShadowSize = 512;
 /// A software rasteriser transforms on this thread and fills on others, which stay idle until they are handed a batch.
 constexpr uint32_t kTrianglesPerFlush = 10000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 bool IsBlended(const Material& material) { return material.blend != Material::Blend::Opaque; }
-
-bool IsVisible(const Bounds& bounds, const Mat4& viewProjection) {
-  unsigned outsideAll = ~0u;
-  for (int i = 0; i < 8; ++i) {
-    const Vec4 p = viewProjection * Vec4(bounds.Corner(i), 1);
-    outsideAll &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4;
-  }
-  return !bounds.IsEmpty() && outsideAll == 0;
-}
 
 std::string DefinesOf(const DrawItem& item, const Lighting& lighting) {
   const Material& material = *item.material;
@@ -53,14 +42,6 @@ std::string DefinesOf(const DrawItem& item, const Lighting& lighting) {
     if (on) defines.append("#define ").append(name).append("\n");
   }
   return defines;
-}
-
-/// A mirrored object's triangles are wound the other way.
-void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& shader) {
-  Switch(GL_CULL_FACE, !item.material->twoSided);
-  glFrontFace(glm::determinant(item.world) < 0 ? GL_CCW : GL_CW);
-  shader.Set("uWorld", item.world);
-  item.buffers->Draw(section);
 }
 
 void Draw(const DrawItem& item, const Shader& shader, const View& view, const Lighting& lighting) {
@@ -102,27 +83,24 @@ void DrawBehind(const Texture* backdrop) {
   DrawQuad(*backdrop, Vec2(0), "");
 }
 
-void BindShadowMap() {
-  static GLuint frame = 0;
-  static GLuint map = 0;
-  if (!frame) {
-    glGenTextures(1, &map);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, map);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}  // namespace
+
+bool IsVisible(const Bounds& bounds, const Mat4& viewProjection) {
+  unsigned outsideAll = ~0u;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 p = viewProjection * Vec4(bounds.Corner(i), 1);
+    outsideAll &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, frame);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  return !bounds.IsEmpty() && outsideAll == 0;
 }
 
-}  // namespace
+void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& shader) {
+  // A mirrored object's triangles are wound the other way.
+  Switch(GL_CULL_FACE, !item.material->twoSided);
+  glFrontFace(glm::determinant(item.world) < 0 ? GL_CCW : GL_CW);
+  shader.Set("uWorld", item.world);
+  item.buffers->Draw(section);
+}
 
 void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                   const Texture* backdrop) {
@@ -163,27 +141,6 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
   }
   DrawBehind(backdrop);
   glDepthMask(GL_TRUE);
-}
-
-float CasterError(float radius) { return 2 * radius / kShadowSize; }
-
-void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting) {
-  const Quat back = glm::conjugate(LookRotation(-lighting.toLight));
-  lighting.shadows = true;
-  lighting.shadowBias = 2 * CasterError(radius);
-  lighting.shadowMatrix = glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
-                          Transform{back * -center, back}.Matrix();
-  BindShadowMap();
-  glEnable(GL_DEPTH_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  const Shader& shader = Shader::Get("Depth");
-  shader.Use();
-  shader.Set("uViewProjection", lighting.shadowMatrix);
-  for (const DrawItem& item : items) {
-    const bool casts = item.material->castsShadow && !IsBlended(*item.material);
-    if (!casts || !IsVisible(item.bounds, lighting.shadowMatrix)) continue;
-    DrawTriangles(item, item.caster.value_or(item.section), shader);
-  }
 }
 
 void ClearTo(Color color) {

@@ -23,12 +23,12 @@ struct Lighting {
 void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
                   const Texture* backdrop = nullptr);
 
-/// How far a coarse form of a caster may stray in the shadow map of a ball of the world: no further than its bias, or
-/// it would shade the surface it stands for.
-float CasterError(float radius);
+/// Whether any of `bounds` may be in view.
+bool IsVisible(const Bounds& bounds, const Mat4& viewProjection);
 
-/// Draws the items' shadow map for a ball of the world, leaves it bound, and fills in the shadow part of `lighting`.
-void DrawShadowMap(const std::vector<DrawItem>& items, Vec3 center, float radius, Lighting& lighting);
+class Shader;
+/// Draws a section of an item with a shader that is in use, into the bound framebuffer.
+void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& shader);
 
 /// Clears the bound framebuffer and its depth.
 void ClearTo(Color color);

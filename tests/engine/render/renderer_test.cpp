@@ -107,6 +107,20 @@ TEST_F(RendererTest, OnlyHighQualityHasTheShadowMap) {
   EXPECT_GT(shade(), 0.08);
 }
 
+TEST_F(RendererTest, AShadowFollowsItsCasterAfterKeepingStill) {
+  Renderer::SetQuality(Quality::High);
+  Make(R"({"Light": {"direction": [1, 0, -1], "shadowRadius": 6}})");
+  MakeSquare(R"({"scale": 4})", Color(0.6f, 0.6f, 0.6f, 1), "Lit");
+  Object& caster = MakeSquare(R"({"position": [2, 0, -3]})", kWhite, "Lit").GetObject();
+  const auto shaded = [&](Vec3 at) { return PixelAt(at + Vec3(0, 3, 0)).g - PixelAt(at).g > 0.08f; };
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(shaded({-1, 0, 0})) << frame;
+  caster.SetLocalPosition({2, -2, -3});
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(shaded({-1, 0, 0})) << frame;
+    EXPECT_TRUE(shaded({-1, -2, 0})) << frame;
+  }
+}
+
 TEST_F(RendererTest, AboveLowEdgesAreSmoothedAndFlatColourIsLeftAlone) {
   MakeSquare(R"({"rotation": [0, 0, 20], "scale": 2})", kRed);
   const auto blends = [&] {

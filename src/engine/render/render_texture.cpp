@@ -44,6 +44,7 @@ unsigned RenderTexture::Attach(unsigned attachment, unsigned format, int samples
 }
 
 void RenderTexture::BeginDrawing() const {
+  MarkChanged();
   if (!plain_.frame) {
     Bind(0);
     glGenFramebuffers(1, &plain_.frame);
@@ -57,6 +58,7 @@ void RenderTexture::BeginDrawing() const {
 
 void RenderTexture::BeginMultisampled() const {
   constexpr int kSamples = 4;
+  MarkChanged();
   if (!multisampled_.frame) {
     glGenFramebuffers(1, &multisampled_.frame);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_.frame);

@@ -75,9 +75,9 @@ void DrawItems(const Camera& camera, const std::vector<DrawItem>& items, const V
   const bool multisampled = antialiased && !smoothed;
   const RenderTexture& canvas = smoothed ? RenderTexture::Sized(state.sharp, target.Width(), target.Height()) : target;
   // A moving shadow would fall on what keeps still.
-  if (fresh && onScreen && !backdrop && !multisampled && !lighting.shadows) {
-    StillLayer& still = state.still.at(static_cast<size_t>(Renderer::GetQuality()));
-    DrawSurfaces(still.Draw(items, view, lighting, camera.background, canvas), view, lighting);
+  if (fresh && onScreen && !multisampled && !lighting.shadows) {
+    state.still.at(static_cast<size_t>(Renderer::GetQuality()))
+        .Draw(items, view, lighting, camera.background, backdrop, canvas);
   } else {
     multisampled ? canvas.BeginMultisampled() : canvas.BeginDrawing();
     fresh && !backdrop ? ClearTo(camera.background) : glClear(GL_DEPTH_BUFFER_BIT);

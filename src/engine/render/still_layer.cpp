@@ -17,30 +17,34 @@ bool CanKeepStill(const DrawItem& item) {
 
 }  // namespace
 
-std::vector<DrawItem> StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
-                                       Color background, const RenderTexture& target) {
+void StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting, Color background,
+                      const Texture* backdrop, const RenderTexture& target) {
   std::vector<DrawItem> still, rest;
   std::string layer;
   AppendBytes(layer, background, view.viewProjection, view.position, view.width, view.height, lighting.toLight,
-              lighting.color, lighting.glossyByPixel);
+              lighting.color, lighting.glossyByPixel, backdrop ? backdrop->Version() : 0);
   stillness_.Split(items, CanKeepStill, still, rest, layer);
   uint32_t triangles = 0;
   for (const DrawItem& item : still) triangles += item.section.count / 3;
 
-  if (triangles < kWorthKeeping) {
+  // A picture that would be drawn again at once, say over a backdrop that is always changing, is not worth making.
+  const bool settled = layer == drawnFrom_ || layer == lastLayer_;
+  if (triangles < kWorthKeeping || !settled) {
+    lastLayer_ = std::move(layer);
     target.BeginDrawing();
     ClearTo(background);
-    return items;
+    DrawSurfaces(items, view, lighting, backdrop);
+    return;
   }
   const RenderTexture& picture = RenderTexture::Sized(picture_, target.Width(), target.Height());
   if (layer != drawnFrom_) {
     picture.BeginDrawing();
     ClearTo(background);
-    DrawSurfaces(still, view, lighting);
+    DrawSurfaces(still, view, lighting, backdrop);
     drawnFrom_ = std::move(layer);
   }
   picture.CopyTo(target);
-  return rest;
+  DrawSurfaces(rest, view, lighting);
 }
 
 }  // namespace nayvo

@@ -11,16 +11,18 @@ namespace nayvo {
 /// of a room keeps still. It is drawn again when one of those things moves, or the view or the light does.
 class StillLayer {
  public:
-  /// Fills the target with the picture and returns the items that it leaves to draw, or clears the target to
-  /// `background` and returns all of them where too few keep still to be worth it.
-  std::vector<DrawItem> Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting,
-                             Color background, const RenderTexture& target);
+  /// Draws the items over `background` into the target, with a backdrop behind them if there is one: those that keep
+  /// still by copying the picture, unless too few do for that to be worth it.
+  void Draw(const std::vector<DrawItem>& items, const View& view, const Lighting& lighting, Color background,
+            const Texture* backdrop, const RenderTexture& target);
 
  private:
   Stillness stillness_;
   std::unique_ptr<RenderTexture> picture_;
   /// The bytes of all that the picture was drawn from.
   std::string drawnFrom_;
+  /// Those of what kept still in the frame before, when no picture was drawn of it.
+  std::string lastLayer_;
 };
 
 }  // namespace nayvo

@@ -31,7 +31,8 @@ class Texture {
   const Bitmap& Pixels() const;
   /// The pixels to change in place; they are sent again at the next draw.
   Bitmap& Edit();
-  /// Changes whenever the pixels do, and differs between any two textures.
+  /// Changes whenever the pixels do, and differs between any two textures. A render texture changes whenever it is
+  /// bound for drawing.
   uint64_t Version() const { return version_; }
 
   /// True of a render texture: whoever shows one turns its v coordinate over.
@@ -43,6 +44,7 @@ class Texture {
   Texture(int width, int height) : width_(width), height_(height) {}
   /// Makes the GL texture if need be, and binds it.
   void BindName(int unit) const;
+  void MarkChanged() const { version_ = NextVersion(); }
 
   mutable unsigned name_ = 0;
 
@@ -53,7 +55,7 @@ class Texture {
   std::string encoded_;
   mutable Bitmap bitmap_;
   mutable bool sent_ = false;
-  uint64_t version_ = NextVersion();
+  mutable uint64_t version_ = NextVersion();
 
   static uint64_t NextVersion();
 };

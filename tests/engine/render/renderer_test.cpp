@@ -178,11 +178,20 @@ TEST_F(RendererTest, SoftLayersAreBlurredAndStayBehind) {
   MeshRenderer& soft = MakeSquare(R"({"layer": 10, "scale": 2})", kWhite);
   auto picture = std::make_shared<Texture>(Bitmap(2, 2, kRed));
   soft.materials[0].SetTexture("_MainTex", picture);
-  MakeSquare(R"({"position": [0, 0, 3]})", kGreen);
-  EXPECT_EQ(PixelAt({0, 0, 0}), kGreen);
-  EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0.5, 0.25);
+  MeshRenderer& sharp = MakeSquare(R"({"position": [0, 0, 3]})", kGreen);
+  // Enough to be kept in a picture of what keeps still, which then holds the backdrop too.
+  auto heavy = std::make_shared<Mesh>(*sharp.GetMesh());
+  for (int i = 0; i < 2500; ++i) heavy->indices.insert(heavy->indices.end(), {0, 1, 2, 0, 2, 3});
+  sharp.SetMesh(heavy);
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_EQ(PixelAt({0, 0, 0}), kGreen) << frame;
+    EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0.5, 0.25) << frame;
+  }
   picture->Edit() = Bitmap(2, 2, kBlue);
-  EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0, 0.05) << "drawn again once repainted";
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_NEAR(PixelAt({2, 0, 0}).r, 0, 0.05) << "drawn again once repainted, frame " << frame;
+    EXPECT_EQ(PixelAt({0, 0, 0}), kGreen) << frame;
+  }
 }
 
 TEST_F(RendererTest, LinesAndParticlesShow) {

@@ -13,7 +13,6 @@
 #include "engine/io/device.h"
 #include "engine/io/http.h"
 #include "engine/render/renderer.h"
-#include "engine/render/surface_pass.h"
 
 namespace nayvo {
 namespace {
@@ -134,8 +133,7 @@ void Window::Present() {
     glClearColor(bars.r, bars.g, bars.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glViewport(layout.left, 0, Screen::width, Screen::height);
-  FillWith(frame);
+  frame.CopyToWindow(layout.left);
   SDL_GL_SwapWindow(window);
 }
 

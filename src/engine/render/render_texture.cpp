@@ -85,6 +85,13 @@ void RenderTexture::CopyTo(const RenderTexture& target) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.plain_.frame);
 }
 
+void RenderTexture::CopyToWindow(int left) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.frame);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, Width(), Height(), left, 0, left + Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Bitmap RenderTexture::ReadBack() const {
   BeginDrawing();
   Bitmap bitmap(Width(), Height());

@@ -26,6 +26,8 @@ class RenderTexture : public Texture {
   void Resolve() const;
   /// Copies the colour and the depth into a texture of the same size, and leaves that one bound for drawing.
   void CopyTo(const RenderTexture& target) const;
+  /// Copies the colour into the window's own framebuffer, `left` pixels in, and leaves that bound.
+  void CopyToWindow(int left) const;
 
  private:
   struct Buffers {

@@ -6,6 +6,8 @@
 
 namespace nayvo {
 
+class Shader;
+
 struct Lighting {
   Vec3 toLight{0};
   Color color = kWhite;
@@ -26,7 +28,6 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
 /// Whether any of `bounds` may be in view.
 bool IsVisible(const Bounds& bounds, const Mat4& viewProjection);
 
-class Shader;
 /// Draws a section of an item with a shader that is in use, into the bound framebuffer.
 void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& shader);
 

@@ -209,7 +209,8 @@ void main() {}
 #endif
 )";
 
-/// Fills the viewport with a texture, on the far plane; with BLUR, smeared along uStep. With SMOOTH, uStep is a pixel,
+/// Fills the viewport with a texture, on the far plane; with DEPTH, at the depths of uDepth; with BLUR, smeared along
+/// uStep. With SMOOTH, uStep is a pixel,
 /// and where the brightness steps, the pixel is blended along the edge that the step makes, as far as the edge goes
 /// straight.
 constexpr const char* kCopy = R"(
@@ -222,10 +223,16 @@ void main() {
 #else
 in vec2 uv;
 uniform sampler2D uSource;
+#ifdef DEPTH
+uniform highp sampler2D uDepth;
+#endif
 uniform vec2 uStep;
 out vec4 result;
 void main() {
-#if defined(BLUR)
+#if defined(DEPTH)
+  result = texture(uSource, uv);
+  gl_FragDepth = texture(uDepth, uv).r;
+#elif defined(BLUR)
   result = texture(uSource, uv) * 0.294 + (texture(uSource, uv + uStep) + texture(uSource, uv - uStep)) * 0.353;
 #elif defined(SMOOTH)
   const vec3 kLuma = vec3(0.3, 0.59, 0.11);

@@ -12,11 +12,14 @@ RenderTexture::RenderTexture(int width, int height) : Texture(std::max(width, 1)
 }
 
 RenderTexture::~RenderTexture() {
-  for (const Buffers& buffers : {plain_, multisampled_}) {
-    if (!buffers.frame) continue;
-    glDeleteFramebuffers(1, &buffers.frame);
-    glDeleteRenderbuffers(1, &buffers.color);
-    glDeleteRenderbuffers(1, &buffers.depth);
+  if (plain_.frame) {
+    glDeleteFramebuffers(1, &plain_.frame);
+    glDeleteTextures(1, &plain_.depth);
+  }
+  if (multisampled_.frame) {
+    glDeleteFramebuffers(1, &multisampled_.frame);
+    glDeleteRenderbuffers(1, &multisampled_.color);
+    glDeleteRenderbuffers(1, &multisampled_.depth);
   }
 }
 
@@ -50,7 +53,13 @@ void RenderTexture::BeginDrawing() const {
     glGenFramebuffers(1, &plain_.frame);
     glBindFramebuffer(GL_FRAMEBUFFER, plain_.frame);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
-    plain_.depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+    // A texture, so that a copy can be drawn with its depth.
+    glGenTextures(1, &plain_.depth);
+    glBindTexture(GL_TEXTURE_2D, plain_.depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, Width(), Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, plain_.depth, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, plain_.frame);
   glViewport(0, 0, Width(), Height());
@@ -76,13 +85,9 @@ void RenderTexture::Resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.frame);
 }
 
-void RenderTexture::CopyTo(const RenderTexture& target) const {
-  BeginDrawing();
-  target.BeginDrawing();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_.frame);
-  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.plain_.frame);
+void RenderTexture::BindDepth(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, plain_.depth);
 }
 
 void RenderTexture::CopyToWindow(int left) const {

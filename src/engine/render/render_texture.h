@@ -24,8 +24,8 @@ class RenderTexture : public Texture {
   /// The same with a multisampled buffer that stands in for this until Resolve.
   void BeginMultisampled() const;
   void Resolve() const;
-  /// Copies the colour and the depth into a texture of the same size, and leaves that one bound for drawing.
-  void CopyTo(const RenderTexture& target) const;
+  /// Binds the depth of what was drawn, as a texture in that unit.
+  void BindDepth(int unit) const;
   /// Copies the colour into the window's own framebuffer, `left` pixels in, and leaves that bound.
   void CopyToWindow(int left) const;
 

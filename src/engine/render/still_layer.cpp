@@ -5,8 +5,8 @@
 namespace nayvo {
 namespace {
 
-/// Below this, copying the picture costs about as much as drawing them.
-constexpr uint32_t kWorthKeeping = 4000;
+/// Below this, drawing them costs about as much as copying the picture, which the rasteriser fills on every thread.
+constexpr uint32_t kWorthKeeping = 3000;
 
 bool CanKeepStill(const DrawItem& item) {
   const Material& material = *item.material;
@@ -43,7 +43,8 @@ void StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, cons
     DrawSurfaces(still, view, lighting, backdrop);
     drawnFrom_ = std::move(layer);
   }
-  picture.CopyTo(target);
+  target.BeginDrawing();
+  FillWithDepth(picture);
   DrawSurfaces(rest, view, lighting);
 }
 

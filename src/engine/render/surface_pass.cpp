@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/app/window.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "engine/render/shadow_map.h"
 
@@ -71,6 +72,7 @@ void DrawQuad(const Texture& texture, Vec2 step, const char* defines) {
   const Shader& shader = Shader::Get("Copy", defines);
   shader.Use();
   shader.Set("uStep", Vec4(step, 0, 0));
+  shader.SetUnit("uDepth", 1);
   texture.Bind(0);
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -151,6 +153,16 @@ void ClearTo(Color color) {
 void FillWith(const Texture& texture, Vec2 blurStep) {
   glDisable(GL_DEPTH_TEST);
   DrawQuad(texture, blurStep, blurStep == Vec2(0) ? "" : "#define BLUR\n");
+}
+
+void FillWithDepth(const RenderTexture& picture) {
+  // A blit would be copied on this thread, but a quad is filled on all of the rasteriser's.
+  picture.BindDepth(1);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  DrawQuad(picture, Vec2(0), "#define DEPTH\n");
+  glDepthFunc(GL_LEQUAL);
 }
 
 void FillSmoothed(const Texture& texture) {

@@ -6,6 +6,7 @@
 
 namespace nayvo {
 
+class RenderTexture;
 class Shader;
 
 struct Lighting {
@@ -40,5 +41,7 @@ void FillWith(const Texture& texture, Vec2 blurStep = Vec2(0));
 /// Fills the bound framebuffer, which has the texture's size, with it, and smooths its stepped edges by blending
 /// along them: antialiasing for one pass, where multisampling has a software rasteriser fill each pixel four times.
 void FillSmoothed(const Texture& texture);
+/// Fills the viewport with what was drawn into a picture, colour and depth.
+void FillWithDepth(const RenderTexture& picture);
 
 }  // namespace nayvo

@@ -46,6 +46,9 @@ class Drawable : public Component {
 
   /// Adds what it can do before Submit on another thread.
   virtual void Prepare(std::vector<Chore>& /*chores*/) {}
+  /// Adds what it can do on another thread for the view that it is then submitted to, once every drawable's Prepare
+  /// chores are done.
+  virtual void PrepareFor(const View& /*view*/, std::vector<Chore>& /*chores*/) {}
   /// Adds its draw calls. There is a GL context when this is called.
   virtual void Submit(const View& view, std::vector<DrawItem>& items) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/render/fitted_pose.h"
 #include "engine/render/skinning.h"
 #include "engine/resources/model.h"
 #include "engine/scene/fields.h"
@@ -55,6 +56,22 @@ std::optional<Mesh::Section> Coarsest(const Mesh& mesh, size_t section, float er
   return found;
 }
 
+/// A mesh without sections is one.
+Mesh::Section SectionOf(const Mesh& mesh, size_t section) {
+  return mesh.sections.empty() ? Mesh::Section{0, static_cast<uint32_t>(mesh.indices.size())} : mesh.sections[section];
+}
+
+/// The indices of a section, or of a form that Coarsest found.
+std::span<const uint32_t> IndicesOf(const Mesh& mesh, Mesh::Section section) {
+  auto first = static_cast<uint32_t>(mesh.indices.size());
+  if (section.first < first) return std::span(mesh.indices).subspan(section.first, section.count);
+  for (const Mesh::Coarse& coarse : mesh.coarse) {
+    if (first == section.first) return coarse.indices;
+    first += static_cast<uint32_t>(coarse.indices.size());
+  }
+  throw Error("no section of the mesh starts at index {}", section.first);
+}
+
 }  // namespace
 
 NAYVO_COMPONENT(MeshRenderer);
@@ -88,6 +105,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   posed_.clear();
   posing_.reset();
   posedBuffers_.reset();
+  fitted_ = {};
 }
 
 int MeshRenderer::BlendShapeIndex(std::string_view name) const {
@@ -121,29 +139,43 @@ std::vector<Mat4> MeshRenderer::JointMatrices() const {
 bool MeshRenderer::BeginPose() {
   std::vector<Mat4> joints = JointMatrices();
   if (!posed_.empty() && joints == posedJoints_ && weights_ == posedWeights_) return false;
+  ++pose_;
   posed_ = mesh_->vertices;
   posedJoints_ = std::move(joints);
   posedWeights_ = weights_;
   posing_.emplace(*mesh_, posedWeights_, posedJoints_);
   boundsDue_ = true;
-  poseSent_ = false;
   return true;
 }
 
 void MeshRenderer::Prepare(std::vector<Chore>& chores) {
   constexpr size_t kRun = 2048;
   if (!mesh_ || !IsDeformed() || !BeginPose()) return;
-  for (size_t first = 0; first < posed_.size(); first += kRun)
-    chores.emplace_back([this, first] { posing_->Apply(posed_, first, std::min(first + kRun, posed_.size())); });
+  runBounds_.assign((posed_.size() + kRun - 1) / kRun, {});
+  for (size_t first = 0; first < posed_.size(); first += kRun) {
+    chores.emplace_back([this, first] {
+      const size_t last = std::min(first + kRun, posed_.size());
+      posing_->Apply(posed_, first, last);
+      Bounds& bounds = runBounds_[first / kRun];
+      for (size_t i = first; i < last; ++i) bounds.Add(posed_[i].position);
+    });
+  }
 }
 
 const std::vector<Vertex>& MeshRenderer::PosedVertices() {
   if (!mesh_) return posed_;
   if (!IsDeformed()) return mesh_->vertices;
-  if (BeginPose()) posing_->Apply(posed_, 0, posed_.size());
+  if (BeginPose()) {
+    posing_->Apply(posed_, 0, posed_.size());
+    runBounds_.clear();
+  }
   if (std::exchange(boundsDue_, false)) {
     bounds_ = {};
-    for (const Vertex& vertex : posed_) bounds_.Add(vertex.position);
+    for (const Bounds& run : runBounds_) bounds_.Add(run);
+    if (runBounds_.empty()) {
+      for (const Vertex& vertex : posed_) bounds_.Add(vertex.position);
+    }
+    runBounds_.clear();
   }
   return posed_;
 }
@@ -153,25 +185,61 @@ Bounds MeshRenderer::WorldBounds() {
   return bounds_.Transformed(GetObject().WorldMatrix());
 }
 
+MeshRenderer::Forms MeshRenderer::FormsFor(const View& view) {
+  Forms forms;
+  forms.bounds = WorldBounds();
+  const Mat4& world = GetObject().WorldMatrix();
+  forms.unseen = UnseenError(view, world, forms.bounds);
+  const float casterError = std::max(forms.unseen, view.casterError / LargestScale(world));
+  for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
+    const Mesh::Section section = SectionOf(*mesh_, i);
+    forms.drawn.push_back(Coarsest(*mesh_, i, forms.unseen).value_or(section));
+    forms.casters.push_back(Coarsest(*mesh_, i, casterError, true));
+    if (!IsDeformed()) continue;
+    FittedPose::Need need{IndicesOf(*mesh_, forms.drawn.back()), materials[std::min(i, materials.size() - 1)].twoSided};
+    // Only a view that has a shadow drawn needs the triangles that face away.
+    if (view.casterError > 0) need.caster = IndicesOf(*mesh_, forms.casters.back().value_or(section));
+    forms.needs.push_back(need);
+  }
+  const Vec4 eye = view.orthographic ? Vec4(view.rotation * -kForward, 0) : Vec4(view.position, 1);
+  forms.eye = glm::inverse(world) * eye;
+  return forms;
+}
+
+void MeshRenderer::PrepareFor(const View& view, std::vector<Chore>& chores) {
+  if (!mesh_ || materials.empty() || !IsDeformed()) return;
+  prepared_ = {view, FormsFor(view)};
+  chores.emplace_back([this] {
+    const Forms& forms = prepared_->second;
+    fitChanged_ |= fitted_.Fit(posed_, pose_, forms.needs, forms.eye);
+  });
+}
+
 void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
   if (!mesh_ || materials.empty()) return;
-  const Bounds bounds = WorldBounds();
-  if (IsDeformed() && !std::exchange(poseSent_, true)) {
-    if (!posedBuffers_) (posedBuffers_ = std::make_unique<MeshBuffers>())->SetIndices(*mesh_);
-    posedBuffers_->SetVertices(posed_);
+  const bool prepared = prepared_ && prepared_->first == view;
+  const Forms forms = prepared ? std::move(prepared_->second) : FormsFor(view);
+  prepared_.reset();
+  const MeshBuffers* buffers = &MeshBuffers::Of(*mesh_);
+  if (IsDeformed()) {
+    // Unless PrepareFor fitted the pose to this view already.
+    fitChanged_ |= fitted_.Fit(posed_, pose_, forms.needs, forms.eye);
+    if (!posedBuffers_) posedBuffers_ = std::make_unique<MeshBuffers>();
+    if (std::exchange(fitChanged_, false)) {
+      posedBuffers_->SetVertices(fitted_.Vertices());
+      posedBuffers_->SetIndices(fitted_.Indices());
+    }
+    buffers = posedBuffers_.get();
   }
-  const MeshBuffers* buffers = IsDeformed() ? posedBuffers_.get() : &MeshBuffers::Of(*mesh_);
   const Mat4& world = GetObject().WorldMatrix();
-  const float unseen = UnseenError(view, world, bounds);
-  const float casterError = std::max(unseen, view.casterError / LargestScale(world));
-  for (size_t i = 0; i < std::max<size_t>(mesh_->sections.size(), 1); ++i) {
-    const Mesh::Section whole{0, static_cast<uint32_t>(mesh_->indices.size())};
-    const Mesh::Section section = mesh_->sections.empty() ? whole : mesh_->sections[i];
-    if (i == glossy_.size()) glossy_.push_back(IsMostlyGlossy(*mesh_, section));
+  for (size_t i = 0; i < forms.drawn.size(); ++i) {
+    if (i == glossy_.size()) glossy_.push_back(IsMostlyGlossy(*mesh_, SectionOf(*mesh_, i)));
     const Material& material = materials[std::min(i, materials.size() - 1)];
-    const bool glossy = glossy_[i] && unseen < kHighlightLength;
-    items.push_back({buffers, Coarsest(*mesh_, i, unseen).value_or(section), &material, world, bounds, glossy,
-                     Coarsest(*mesh_, i, casterError, true), IsDeformed()});
+    const bool glossy = glossy_[i] && forms.unseen < kHighlightLength;
+    const Mesh::Section drawn = IsDeformed() ? fitted_.Drawn(i) : forms.drawn[i];
+    const std::optional<Mesh::Section> caster = IsDeformed() ? fitted_.Caster(i) : forms.casters[i];
+    if (drawn.count == 0 && !caster) continue;
+    items.push_back({buffers, drawn, &material, world, forms.bounds, glossy, caster, IsDeformed()});
   }
 }
 

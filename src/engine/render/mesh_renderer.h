@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawable.h"
+#include "engine/render/fitted_pose.h"
 #include "engine/render/skinning.h"
 
 namespace nayvo {
@@ -31,6 +32,8 @@ class MeshRenderer : public Drawable {
 
   /// Poses the mesh in runs of vertices.
   void Prepare(std::vector<Chore>& chores) override;
+  /// Fits the pose to the view.
+  void PrepareFor(const View& view, std::vector<Chore>& chores) override;
   void Submit(const View& view, std::vector<DrawItem>& items) override;
 
  private:
@@ -40,6 +43,20 @@ class MeshRenderer : public Drawable {
   bool IsDeformed() const { return !joints_.empty() || !weights_.empty(); }
   /// Readies a new pose, to be applied to `posed_`, if the joints or the weights have moved.
   bool BeginPose();
+
+  /// What a view draws of each section.
+  struct Forms {
+    Bounds bounds;
+    float unseen = 0;
+    std::vector<Mesh::Section> drawn;
+    std::vector<std::optional<Mesh::Section>> casters;
+    /// Of a posed mesh, for fitting it to the view: the same forms, and the eye in the mesh's own space.
+    std::vector<FittedPose::Need> needs;
+    Vec4 eye{0};
+  };
+  Forms FormsFor(const View& view);
+  /// What PrepareFor found, for Submit to the same view.
+  std::optional<std::pair<View, Forms>> prepared_;
 
   std::shared_ptr<const Mesh> mesh_;
   Bounds bounds_;
@@ -54,9 +71,15 @@ class MeshRenderer : public Drawable {
   std::vector<Mat4> posedJoints_;
   std::vector<float> posedWeights_;
   std::optional<Posing> posing_;
+  /// Counts the poses.
+  uint64_t pose_ = 0;
+  FittedPose fitted_;
+  /// What is fitted differs from what the buffers hold.
+  bool fitChanged_ = false;
   std::unique_ptr<MeshBuffers> posedBuffers_;
   bool boundsDue_ = false;
-  bool poseSent_ = false;
+  /// Around each run of a pose that was made in chores, until the whole is.
+  std::vector<Bounds> runBounds_;
 };
 
 /// The box around every mesh that shows at or below an object.

@@ -50,6 +50,9 @@ std::vector<DrawItem> Collect(uint32_t mask, View view, float tolerance) {
     Guarded([&] { drawable->Prepare(chores); });
   }
   Guarded([&] { ParallelFor(chores.size(), [&](size_t i) { chores[i](); }); });
+  chores.clear();
+  for (Drawable* drawable : drawables) Guarded([&] { drawable->PrepareFor(view, chores); });
+  Guarded([&] { ParallelFor(chores.size(), [&](size_t i) { chores[i](); }); });
   std::vector<DrawItem> items;
   for (Drawable* drawable : drawables) Guarded([&] { drawable->Submit(view, items); });
   return items;

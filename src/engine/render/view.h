@@ -17,6 +17,8 @@ struct View {
   float tolerance = 0;
   /// How far, in the world's units, the coarse form that casts a mesh's shadow may stray from it.
   float casterError = 0;
+
+  bool operator==(const View&) const = default;
 };
 
 }  // namespace nayvo

@@ -54,6 +54,29 @@ TEST_F(RendererTest, DrawsFrontFacesWhereTheCameraSaysTheyAre) {
   EXPECT_EQ(PixelAt({2, -2, 0}), kBlue) << "a culled layer";
 }
 
+/// Gives it a blend shape, so that it is posed anew and fitted to the view.
+void Pose(MeshRenderer& renderer) {
+  auto mesh = std::make_shared<Mesh>(*renderer.GetMesh());
+  mesh->blendShapes.push_back({.name = "none"});
+  renderer.SetMesh(mesh);
+}
+
+TEST_F(RendererTest, APosedMeshKeepsWhatFacesTheViewAndCastsItsWholeShadow) {
+  Pose(MakeSquare(R"({"position": [2, 2, 0]})", kRed));
+  Pose(MakeSquare(R"({"position": [-2, 2, 0], "rotation": [0, 180, 0]})", kRed));
+  Pose(MakeSquare(R"({"position": [-2, -2, 0], "scale": [-1, 1, 1]})", kRed));
+  EXPECT_EQ(PixelAt({2, 2, 0}), kRed);
+  EXPECT_EQ(PixelAt({-2, 2, 0}), kBlue) << "a back face";
+  EXPECT_EQ(PixelAt({-2, -2, 0}), kRed) << "a mirrored front face";
+
+  Renderer::SetQuality(Quality::High);
+  Make(R"({"Light": {"direction": [1, 0, -1], "shadowRadius": 6}})");
+  MakeSquare(R"({"position": [0, 0, 1], "scale": 4})", Color(0.6f, 0.6f, 0.6f, 1), "Lit");
+  // Seen from behind, but facing the light.
+  Pose(MakeSquare(R"({"position": [2, 0, -2], "rotation": [0, -90, 0]})", kWhite, "Lit"));
+  EXPECT_GT(PixelAt({-1, 3, 1}).g - PixelAt({-1, 0, 1}).g, 0.08f) << "its shadow";
+}
+
 TEST_F(RendererTest, DrawsACoarseFormOnlyWhileItsErrorIsTooSmallToSee) {
   MeshRenderer& square = MakeSquare("{}", kRed);
   auto mesh = std::make_shared<Mesh>(*square.GetMesh());

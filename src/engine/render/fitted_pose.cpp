@@ -41,24 +41,29 @@ bool FittedPose::Fit(std::span<const Vertex> posed, uint64_t pose, const std::ve
   indices_.clear();
   drawn_.clear();
   casters_.clear();
-  placed_.assign(posed.size(), -1);
+  // Kept for each thread, which fits one pose at a time, rather than for each pose.
+  thread_local std::vector<int> placed;
+  thread_local std::vector<Vec3> positions;
+  thread_local std::vector<uint32_t> facing;
+  placed.assign(posed.size(), -1);
   // Far fewer cache lines than the whole vertices.
-  positions_.resize(posed.size());
-  for (size_t i = 0; i < posed.size(); ++i) positions_[i] = posed[i].position;
+  positions.resize(posed.size());
+  for (size_t i = 0; i < posed.size(); ++i) positions[i] = posed[i].position;
   for (const Need& need : needs) {
-    facing_.clear();
-    if (!need.twoSided) AppendFacing(positions_, need.drawn, eye, facing_);
-    drawn_.push_back(Append(posed, need.twoSided ? need.drawn : std::span<const uint32_t>(facing_)));
-    casters_.push_back(need.caster ? std::optional(Append(posed, *need.caster)) : std::nullopt);
+    facing.clear();
+    if (!need.twoSided) AppendFacing(positions, need.drawn, eye, facing);
+    drawn_.push_back(Append(posed, need.twoSided ? need.drawn : std::span<const uint32_t>(facing), placed));
+    casters_.push_back(need.caster ? std::optional(Append(posed, *need.caster, placed)) : std::nullopt);
   }
   return true;
 }
 
-Mesh::Section FittedPose::Append(std::span<const Vertex> posed, std::span<const uint32_t> triangles) {
+Mesh::Section FittedPose::Append(std::span<const Vertex> posed, std::span<const uint32_t> triangles,
+                                 std::vector<int>& placed) {
   const auto first = static_cast<uint32_t>(indices_.size());
   indices_.reserve(indices_.size() + triangles.size());
   for (const uint32_t index : triangles) {
-    int& place = placed_[index];
+    int& place = placed[index];
     if (place < 0) {
       place = static_cast<int>(vertices_.size());
       vertices_.push_back(posed[index]);

@@ -38,17 +38,14 @@ class FittedPose {
   std::optional<Mesh::Section> Caster(size_t need) const { return casters_.at(need); }
 
  private:
-  /// Appends the triangles, with the vertices they use that are not in yet, and returns where they lie.
-  Mesh::Section Append(std::span<const Vertex> posed, std::span<const uint32_t> triangles);
+  /// Appends the triangles, with the vertices they use that are not in yet, and returns where they lie. `placed`
+  /// tells, for each posed vertex, where it is in `vertices_`, or -1.
+  Mesh::Section Append(std::span<const Vertex> posed, std::span<const uint32_t> triangles, std::vector<int>& placed);
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Mesh::Section> drawn_;
   std::vector<std::optional<Mesh::Section>> casters_;
-  /// For each posed vertex, where it is in `vertices_`, or -1.
-  std::vector<int> placed_;
-  std::vector<Vec3> positions_;
-  std::vector<uint32_t> facing_;
 
   /// What the fit was made for.
   uint64_t pose_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/render/fitted_pose.h"
 #include "engine/render/skinning.h"
+#include "engine/render/surface_pass.h"
 #include "engine/resources/model.h"
 #include "engine/scene/fields.h"
 
@@ -206,9 +207,15 @@ MeshRenderer::Forms MeshRenderer::FormsFor(const View& view) {
   return forms;
 }
 
+/// Out of view, a posed mesh is neither fitted nor drawn, unless it may cast a shadow into view.
+bool MeshRenderer::IsOutOfView(const View& view, const Forms& forms) const {
+  return IsDeformed() && view.casterError == 0 && !IsVisible(forms.bounds, view.viewProjection);
+}
+
 void MeshRenderer::PrepareFor(const View& view, std::vector<Chore>& chores) {
   if (!mesh_ || materials.empty() || !IsDeformed()) return;
   prepared_ = {view, FormsFor(view)};
+  if (IsOutOfView(view, prepared_->second)) return;
   chores.emplace_back([this] {
     const Forms& forms = prepared_->second;
     fitChanged_ |= fitted_.Fit(posed_, pose_, forms.needs, forms.eye);
@@ -220,6 +227,7 @@ void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
   const bool prepared = prepared_ && prepared_->first == view;
   const Forms forms = prepared ? std::move(prepared_->second) : FormsFor(view);
   prepared_.reset();
+  if (IsOutOfView(view, forms)) return;
   const MeshBuffers* buffers = &MeshBuffers::Of(*mesh_);
   if (IsDeformed()) {
     // Unless PrepareFor fitted the pose to this view already.

@@ -55,6 +55,7 @@ class MeshRenderer : public Drawable {
     Vec4 eye{0};
   };
   Forms FormsFor(const View& view);
+  bool IsOutOfView(const View& view, const Forms& forms) const;
   /// What PrepareFor found, for Submit to the same view.
   std::optional<std::pair<View, Forms>> prepared_;
 

@@ -2,8 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
-
 namespace nayvo {
 
 void AppendFacing(std::span<const Vec3> positions, std::span<const uint32_t> triangles, Vec4 eye,

@@ -228,7 +228,8 @@ void MeshRenderer::Submit(const View& view, std::vector<DrawItem>& items) {
   const Forms forms = prepared ? std::move(prepared_->second) : FormsFor(view);
   prepared_.reset();
   if (IsOutOfView(view, forms)) return;
-  const MeshBuffers* buffers = &MeshBuffers::Of(*mesh_);
+  // A posed mesh never needs the buffers of the mesh as it was made.
+  const MeshBuffers* buffers = IsDeformed() ? nullptr : &MeshBuffers::Of(*mesh_);
   if (IsDeformed()) {
     // Unless PrepareFor fitted the pose to this view already.
     fitChanged_ |= fitted_.Fit(posed_, pose_, forms.needs, forms.eye);

@@ -141,7 +141,8 @@ bool MeshRenderer::BeginPose() {
   std::vector<Mat4> joints = JointMatrices();
   if (!posed_.empty() && joints == posedJoints_ && weights_ == posedWeights_) return false;
   ++pose_;
-  posed_ = mesh_->vertices;
+  // Each run is copied as it is posed, on whichever thread poses it.
+  posed_.resize(mesh_->vertices.size());
   posedJoints_ = std::move(joints);
   posedWeights_ = weights_;
   posing_.emplace(*mesh_, posedWeights_, posedJoints_);

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace nayvo {
 namespace {
 
@@ -31,6 +33,7 @@ Posing::Posing(const Mesh& mesh, const std::vector<float>& weights, const std::v
 }
 
 void Posing::Apply(std::span<Vertex> vertices, size_t first, size_t last) const {
+  std::copy(mesh_.vertices.begin() + first, mesh_.vertices.begin() + last, vertices.begin() + first);
   for (size_t s = 0; s < weights_.size(); ++s) {
     if (weights_[s] == 0) continue;
     const BlendShape& shape = mesh_.blendShapes[s];

@@ -16,7 +16,7 @@ class Posing {
   /// Keeps references to all three.
   Posing(const Mesh& mesh, const std::vector<float>& weights, const std::vector<Mat4>& joints);
 
-  /// Poses `vertices[first, last)`, which start as a copy of the mesh's.
+  /// Makes `vertices[first, last)` the mesh's, posed. `vertices` has as many as the mesh.
   void Apply(std::span<Vertex> vertices, size_t first, size_t last) const;
 
   struct DualQuaternion {

@@ -245,7 +245,7 @@ TEST(Camera, ConvertsBothWaysInBothProjections) {
 
 TEST(Skinning, ABentJointKeepsMostOfItsThickness) {
   Mesh mesh{.vertices = {{.position = kRight}}, .skin = {{{0, 1}, {0.5f, 0.5f, 0, 0}}}};
-  std::vector<Vertex> posed = mesh.vertices;
+  std::vector<Vertex> posed(1);
   const std::vector<Mat4> joints{Transform{kForward}.Matrix(), Transform{kForward, FromEuler({0, 0, 90})}.Matrix()};
   const std::vector<float> noWeights;
   Posing(mesh, noWeights, joints).Apply(posed, 0, posed.size());

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/scene/fields.h"
@@ -27,6 +29,13 @@ struct Request {
 std::string activeName;
 std::vector<Request> requests;
 
+/// Unloading a scene frees much, which the C library keeps in its heaps unless told to give it back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 const std::vector<std::string>& Names() { return Resources::Require<SceneIndex>("Scenes/index")->names; }
 std::shared_ptr<Template> SceneNamed(const std::string& name) { return Resources::Require<Template>("Scenes/" + name); }
 
@@ -38,6 +47,7 @@ void SceneLoader::Load(const std::string& name) {
   Resources::ForgetIdle();
   activeName = name;
   scene->InstantiateAsScene();
+  ReturnFreedMemory();
 }
 
 void SceneLoader::LoadAsync(const std::string& name, Owner owner, Action done) {

@@ -1,5 +1,7 @@
 #include "engine/core/parallel.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,6 +15,13 @@ namespace {
 
 /// A software rasteriser keeps the other cores for itself.
 constexpr unsigned kMostHelpers = 7;
+
+#ifdef __GLIBC__
+/// Every thread shares the main heap, which gives back at a scene load what the helpers freed; a heap of their own
+/// would keep it, and they decode large pictures. They allocate too little for the lock to matter. It must be set
+/// before a second thread allocates.
+const bool kOneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
 
 /// Helpers wait for a batch and take its items one by one with the caller.
 class Pool {

@@ -92,7 +92,7 @@ void Shader::SetUnit(std::string_view sampler, int unit) const {
 void Shader::Set(const Material& material, int firstUnit) const {
   for (const auto& [property, value] : material.values) Set(property, value);
   for (const auto& [property, texture] : material.textures) {
-    if (!Find(property)) continue;
+    if (!Has(property)) continue;
     texture->Bind(firstUnit);
     SetUnit(property, firstUnit++);
   }

@@ -28,6 +28,8 @@ class Shader {
   void Set(std::string_view uniform, float value) const { Set(uniform, Vec4(value)); }
   void Set(std::string_view uniform, const Mat4& value) const;
   void SetUnit(std::string_view sampler, int unit) const;
+  /// Whether the program has this uniform, which Set would otherwise skip.
+  bool Has(std::string_view uniform) const { return Find(uniform); }
   /// Sets every property of a material, binding its textures from `firstUnit` up.
   void Set(const Material& material, int firstUnit) const;
 

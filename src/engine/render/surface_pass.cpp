@@ -130,6 +130,13 @@ void DrawSurfaces(const std::vector<DrawItem>& items, const View& view, const Li
         {blended, item.material->order, blended ? nullptr : shader, blended ? -depth : farSide, &item, shader});
   }
   std::ranges::sort(queue, {}, [](const Queued& q) { return std::tuple(q.blended, q.order, q.program, q.depth); });
+  std::vector<const Texture*> textures;
+  for (const Queued& entry : queue) {
+    for (const auto& [name, texture] : entry.item->material->textures) {
+      if (entry.shader->Has(name)) textures.push_back(texture.get());
+    }
+  }
+  Texture::Ready(textures);
   glDepthFunc(GL_LEQUAL);
   uint32_t waiting = 0;
   for (const Queued& entry : queue) {

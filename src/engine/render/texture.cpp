@@ -3,8 +3,11 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
+
+#include "engine/core/parallel.h"
 
 namespace nayvo {
 namespace {
@@ -22,6 +25,14 @@ Bitmap Halved(const Bitmap& image) {
     }
   }
   return half;
+}
+
+/// The image premultiplied, followed by its mip levels if it has them.
+std::vector<Bitmap> LevelsOf(Bitmap image, bool mipmaps) {
+  std::vector<Bitmap> levels{std::move(image)};
+  levels[0].Premultiply();
+  while (mipmaps && (levels.back().width > 1 || levels.back().height > 1)) levels.push_back(Halved(levels.back()));
+  return levels;
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ uint64_t Texture::NextVersion() {
 Bitmap& Texture::Edit() {
   Pixels();
   encoded_.clear();
+  levels_ = {};
   sent_ = false;
   version_ = NextVersion();
   return bitmap_;
@@ -88,18 +100,42 @@ void Texture::BindName(int unit) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void Texture::Ready(std::span<const Texture* const> textures) {
+  std::vector<const Texture*> due;
+  for (const Texture* texture : textures) {
+    const bool waiting = texture && !texture->sent_ && texture->levels_.empty();
+    if (waiting && (!texture->encoded_.empty() || !texture->bitmap_.pixels.empty()) &&
+        std::ranges::find(due, texture) == due.end())
+      due.push_back(texture);
+  }
+  // One is readied as quickly where it is drawn.
+  if (due.size() < 2) return;
+  ParallelFor(due.size(), [&](size_t i) {
+    const Texture& texture = *due[i];
+    try {
+      texture.levels_ = LevelsOf(texture.bitmap_.pixels.empty() ? Bitmap::Decode(texture.encoded_) : texture.bitmap_,
+                                 texture.mipmaps);
+    } catch (const Error&) {
+      // Left for Bind, which reports it.
+    }
+  });
+}
+
 void Texture::Bind(int unit) const {
   BindName(unit);
   if (std::exchange(sent_, true)) return;
-  Pixels();
-  // A file is far smaller than its pixels and can be decoded again, so those are not kept.
-  Bitmap image = encoded_.empty() ? bitmap_ : std::exchange(bitmap_, {});
-  image.Premultiply();
-  for (int level = 0;; ++level, image = Halved(image)) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (!mipmaps || (image.width <= 1 && image.height <= 1)) return;
+  if (levels_.empty()) {
+    Pixels();
+    // A file is far smaller than its pixels and can be decoded again, so those are not kept.
+    levels_ = LevelsOf(encoded_.empty() ? bitmap_ : std::exchange(bitmap_, {}), mipmaps);
   }
+  if (!encoded_.empty()) bitmap_ = {};
+  for (size_t level = 0; level < levels_.size(); ++level) {
+    const Bitmap& image = levels_[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  levels_ = {};
 }
 
 }  // namespace nayvo

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/resources/resources.h"
@@ -35,6 +37,10 @@ class Texture {
   /// bound for drawing.
   uint64_t Version() const { return version_; }
 
+  /// Decodes, premultiplies and halves, on helper threads, the pixels of those that have not reached the graphics
+  /// card, so that their first draw only sends them. A new screen can bring several large pictures at once.
+  static void Ready(std::span<const Texture* const> textures);
+
   /// True of a render texture: whoever shows one turns its v coordinate over.
   virtual bool IsUpsideDown() const { return false; }
   /// For code that draws.
@@ -54,6 +60,8 @@ class Texture {
   std::string fileName_;
   std::string encoded_;
   mutable Bitmap bitmap_;
+  /// Made ready to send.
+  mutable std::vector<Bitmap> levels_;
   mutable bool sent_ = false;
   mutable uint64_t version_ = NextVersion();
 

@@ -119,6 +119,20 @@ TEST_F(RendererTest, MaterialPropertiesDissolveAndBlend) {
   EXPECT_CLOSE(PixelAt(Vec3(0)), Color(0, 0.5f, 0.5f, 1), 0.01f);
 }
 
+TEST_F(RendererTest, TexturesReadiedTogetherDrawAsIfEachWereDecodedWhereItIsDrawn) {
+  const std::string file = Bitmap(4, 4, Color(1, 0, 0, 0.5f)).EncodePng();
+  for (const float x : {-1.5f, 1.5f}) {
+    Material& material = MakeSquare(fmt::format(R"({{"position": [{}, 0, 0]}})", x), kWhite).materials[0];
+    material.blend = Material::Blend::Alpha;
+    material.SetTexture("_MainTex", Texture::FromEncoded(x < 0 ? file : file.substr(0, file.size() / 2), "half.png"));
+  }
+  // Premultiplied once, over the blue background.
+  EXPECT_CLOSE(PixelAt(Vec3(-1.5f, 0, 0)), Color(0.5f, 0, 0.5f, 1), 0.01f);
+  // A file that does not decode is reported once and drawn white.
+  EXPECT_EQ(PixelAt(Vec3(1.5f, 0, 0)), kWhite);
+  EXPECT_EQ(Errors::Take().size(), 1);
+}
+
 TEST_F(RendererTest, OnlyHighQualityHasTheShadowMap) {
   Make(R"({"Light": {"direction": [1, 0, -1], "shadowRadius": 6}})");
   MakeSquare(R"({"scale": 4})", Color(0.6f, 0.6f, 0.6f, 1), "Lit");

@@ -30,9 +30,13 @@ void Upload(const std::vector<UiVertex>& vertices) {
   DescribeAttribute(2, 4, offsetof(UiVertex, color));
 }
 
+const Shader& ShaderOf(const DrawList::Paint& paint) {
+  return paint.material ? Shader::Get(paint.material->shader)
+                        : Shader::Get("Ui", paint.texture ? "#define TEXTURED\n" : "");
+}
+
 void UsePaint(const DrawList::Paint& paint) {
-  const Shader& shader = paint.material ? Shader::Get(paint.material->shader)
-                                        : Shader::Get("Ui", paint.texture ? "#define TEXTURED\n" : "");
+  const Shader& shader = ShaderOf(paint);
   shader.Use();
   shader.Set("uScreen", Vec4(Screen::Size(), 0, 0));
   if (paint.texture) {
@@ -50,10 +54,24 @@ void PaintBatch(const DrawList::Batch& batch, Vec2 stretch) {
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
 }
 
+/// Every texture that the list draws.
+std::vector<const Texture*> TexturesOf(const DrawList& list) {
+  std::vector<const Texture*> textures;
+  for (const DrawList::Batch& batch : list.batches) {
+    textures.push_back(batch.paint.texture.get());
+    if (!batch.paint.material) continue;
+    for (const auto& [name, texture] : batch.paint.material->textures) {
+      if (ShaderOf(batch.paint).Has(name)) textures.push_back(texture.get());
+    }
+  }
+  return textures;
+}
+
 }  // namespace
 
 void PaintUi(const DrawList& list, Vec2 stretch) {
   if (list.batches.empty()) return;
+  Texture::Ready(TexturesOf(list));
   Upload(list.vertices);
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(feature);
   for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST}) glEnable(feature);

@@ -26,10 +26,8 @@ const RenderTexture& Backdrop::Draw(const Camera& camera, const std::vector<Draw
   RenderTexture::Sized(sharp_, view.width / 2, view.height / 2).BeginDrawing();
   ClearTo(camera.background);
   DrawSurfaces(items, view, lighting);
-  RenderTexture::Sized(across_, view.width / 4, view.height / 4).BeginDrawing();
-  FillWith(*sharp_, {reach * view.height / view.width, 0});
   RenderTexture::Sized(soft_, view.width / 4, view.height / 4).BeginDrawing();
-  FillWith(*across_, {0, reach});
+  FillWith(*sharp_, {reach * view.height / view.width, reach});
   return *soft_;
 }
 

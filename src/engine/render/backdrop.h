@@ -13,7 +13,7 @@ class Backdrop {
                             const Lighting& lighting);
 
  private:
-  std::unique_ptr<RenderTexture> sharp_, across_, soft_;
+  std::unique_ptr<RenderTexture> sharp_, soft_;
   /// The bytes of all that the picture was made from.
   std::string drawnFrom_;
 };

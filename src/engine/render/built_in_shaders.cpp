@@ -233,7 +233,14 @@ void main() {
   result = texture(uSource, uv);
   gl_FragDepth = texture(uDepth, uv).r;
 #elif defined(BLUR)
-  result = texture(uSource, uv) * 0.294 + (texture(uSource, uv + uStep) + texture(uSource, uv - uStep)) * 0.353;
+  // Three taps across by three down, each weighted as one three-tap blur after the other would be.
+  vec2 across = vec2(uStep.x, 0.0), down = vec2(0.0, uStep.y);
+  vec4 row = texture(uSource, uv) * 0.294 + (texture(uSource, uv + across) + texture(uSource, uv - across)) * 0.353;
+  vec4 above = texture(uSource, uv - down) * 0.294 +
+               (texture(uSource, uv - down + across) + texture(uSource, uv - down - across)) * 0.353;
+  vec4 below = texture(uSource, uv + down) * 0.294 +
+               (texture(uSource, uv + down + across) + texture(uSource, uv + down - across)) * 0.353;
+  result = row * 0.294 + (above + below) * 0.353;
 #elif defined(SMOOTH)
   const vec3 kLuma = vec3(0.3, 0.59, 0.11);
   // Between four pixels, so that each tap averages them.

@@ -35,7 +35,8 @@ void DrawTriangles(const DrawItem& item, Mesh::Section section, const Shader& sh
 /// Clears the bound framebuffer and its depth.
 void ClearTo(Color color);
 
-/// Fills the bound framebuffer with a texture, smeared by `blurStep` in texture coordinates.
+/// Fills the bound framebuffer with a texture, smeared across by `blurStep.x` and down by `blurStep.y`, in texture
+/// coordinates.
 void FillWith(const Texture& texture, Vec2 blurStep = Vec2(0));
 
 /// Fills the bound framebuffer, which has the texture's size, with it, and smooths its stepped edges by blending

@@ -47,20 +47,28 @@ void Show() {
   Window::Finish();
 }
 
-double FloorMs() {
-  const RenderTexture target(Screen::width, Screen::height);
-  Texture picture(Bitmap(Screen::width, Screen::height, kWhite));
-  picture.mipmaps = false;
-  std::vector<double> times(200);
-  for (double& time : times) {
-    time = Milliseconds([&] {
-      target.BeginDrawing();
-      FillWith(picture);
-      Window::Finish();
-    });
+/// What frames are measured against: the time to fill the screen with a picture. It is sampled between scenes too, so
+/// that it sees the machine as they do, which would otherwise lend every ratio the noise of one moment.
+class Floor {
+ public:
+  void Sample(int fills) {
+    const RenderTexture target(Screen::width, Screen::height);
+    Texture picture(Bitmap(Screen::width, Screen::height, kWhite));
+    picture.mipmaps = false;
+    for (int i = 0; i < fills; ++i) {
+      times_.push_back(Milliseconds([&] {
+        target.BeginDrawing();
+        FillWith(picture);
+        Window::Finish();
+      }));
+    }
   }
-  return Median(times);
-}
+
+  double Ms() const { return Median(times_); }
+
+ private:
+  std::vector<double> times_;
+};
 
 double RssMb() {
   const int pages = ParseInt(Split(ReadFile("/proc/self/statm").value(), " ").at(1)).value();
@@ -91,20 +99,26 @@ struct FrameTimer {
   std::string sceneName = SceneLoader::ActiveName();
 };
 
-void TimeScenes(Run& run, double floorMs) {
+void TimeScenes(Run& run) {
+  constexpr int kFillsFirst = 100, kFillsBetween = 20;
+  Floor floor;
+  floor.Sample(kFillsFirst);
   FrameTimer timer;
   run.pilot.runFrame = [&] { timer.RunFrame(); };
   timer.subject = "Home";
   API::LoadSceneAnysc(API::Scene::HomeScene, API::LoadHomeUi);
   run.pilot.Wait(8);
+  floor.Sample(kFillsBetween);
   timer.subject = "Decorate";
   run.pilot.Tap("HomeView/con/FurnitureBtn");
   run.pilot.Wait(8);
+  floor.Sample(kFillsBetween);
   for (const std::string name : Define::mapName) {
     if (name.empty()) continue;
     timer.subject = name;
     run.OpenMap(name);
     Campaign(run.pilot, run.tally).WinLevel();
+    floor.Sample(kFillsBetween);
   }
   run.pilot.runFrame = FrameLoop::Step;
 
@@ -118,8 +132,9 @@ void TimeScenes(Run& run, double floorMs) {
     fmt::print("\n");
     run.report["worstLoadMs"] = std::max(run.report.value("worstLoadMs", 0.0), timer.loads[subject]);
   }
+  run.report["floorMs"] = Rounded(floor.Ms());
   for (size_t i = 0; i < slowest.size(); ++i)
-    run.report["frameRatio"][kQualityNames[i]] = Rounded(slowest[i] / floorMs);
+    run.report["frameRatio"][kQualityNames[i]] = Rounded(slowest[i] / floor.Ms());
 }
 
 /// Plays all the levels three times over without drawing.
@@ -155,9 +170,7 @@ void Bench(Run& run) {
     Show();
   };
   run.AwaitLaunch();
-  const double floorMs = FloorMs();
-  run.report["floorMs"] = Rounded(floorMs);
-  TimeScenes(run, floorMs);
+  TimeScenes(run);
   TimeCampaign(run);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

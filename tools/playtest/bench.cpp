@@ -51,14 +51,13 @@ void Show() {
 /// that it sees the machine as they do, which would otherwise lend every ratio the noise of one moment.
 class Floor {
  public:
+  Floor() { picture_.mipmaps = false; }
+
   void Sample(int fills) {
-    const RenderTexture target(Screen::width, Screen::height);
-    Texture picture(Bitmap(Screen::width, Screen::height, kWhite));
-    picture.mipmaps = false;
     for (int i = 0; i < fills; ++i) {
       times_.push_back(Milliseconds([&] {
-        target.BeginDrawing();
-        FillWith(picture);
+        target_.BeginDrawing();
+        FillWith(picture_);
         Window::Finish();
       }));
     }
@@ -67,6 +66,8 @@ class Floor {
   double Ms() const { return Median(times_); }
 
  private:
+  const RenderTexture target_{Screen::width, Screen::height};
+  Texture picture_{Bitmap(Screen::width, Screen::height, kWhite)};
   std::vector<double> times_;
 };
 

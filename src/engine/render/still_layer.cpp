@@ -1,6 +1,10 @@
 #include "engine/render/still_layer.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+
+#include "engine/app/window.h"
 
 namespace nayvo {
 namespace {
@@ -45,6 +49,8 @@ void StillLayer::Draw(const std::vector<DrawItem>& items, const View& view, cons
   }
   target.BeginDrawing();
   FillWithDepth(picture);
+  // A software rasteriser then fills the copy while the rest are handed to it.
+  if (Window::IsSoftwareRasteriser()) glFlush();
   DrawSurfaces(rest, view, lighting);
 }
 

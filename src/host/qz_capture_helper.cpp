@@ -47,6 +47,15 @@ bool HasCapture() {
   return has;
 }
 
+glm::ivec2 SizeOf(const Texture& texture) { return {texture.Width(), texture.Height()}; }
+
+/// The screenshot's size: that of the last one when it had the screen's, or else the asked size, even when it
+/// differs from the render target's.
+glm::ivec2 TextureSize(glm::ivec2 asked) {
+  const glm::ivec2 screen = Screen::Size();
+  return last.s_lastCSTexture && SizeOf(*last.s_lastCSTexture) == screen ? screen : asked;
+}
+
 TexturePtr Keep(Bitmap pixels, bool transparent) {
   for (size_t alpha = 3; !transparent && alpha < pixels.pixels.size(); alpha += 4) pixels.pixels[alpha] = UINT8_MAX;
   last.transparent = transparent;
@@ -54,7 +63,8 @@ TexturePtr Keep(Bitmap pixels, bool transparent) {
 }
 
 /// No camera draws the UI, so it is painted here: all of it for a camera that sees its layer, or else the watermark.
-TexturePtr Shoot(const Camera& camera, bool transparent, const Object* watermark = nullptr) {
+/// The target is copied into a screenshot of the given size from their bottom left corners, cut to what fits.
+TexturePtr Shoot(const Camera& camera, glm::ivec2 size, bool transparent, const Object* watermark = nullptr) {
   const RenderTexture& target = *last.s_lastCSRender;
   const Vec2 stretch = Vec2(target.Width(), target.Height()) / Screen::Size();
   Renderer::Draw(camera, target);
@@ -64,7 +74,10 @@ TexturePtr Shoot(const Camera& camera, bool transparent, const Object* watermark
   } else if (watermark && watermark->GetInParents<Canvas>()) {
     PaintUi(Canvas::DrawOnly(*watermark), stretch);
   }
-  return Keep(target.ReadBack(), transparent);
+  const Bitmap drawn = target.ReadBack();
+  Bitmap shot(size.x, size.y);
+  shot.Paste(drawn, 0, size.y - drawn.height);
+  return Keep(std::move(shot), transparent);
 }
 
 /// Ends the pass that is pending, if any, and leaves the scene as it was before.
@@ -93,9 +106,10 @@ TexturePtr QzCaptureHelper::CaptureScreen(Camera& camera, bool isTransparent, in
   last.fileBytes.reset();
   const uint32_t ownMask = camera.cullingMask;
   if (cullingMask != kCamerasOwnMask) camera.cullingMask = cullingMask;
-  Guarded([&] { Shoot(camera, isTransparent); });
+  // A capture that fails answers nothing, rather than the screenshot before it as if it were new.
+  const bool shot = LoggedAttempt([&] { Shoot(camera, TextureSize(size), isTransparent); });
   camera.cullingMask = ownMask;
-  return last.s_lastCSTexture;
+  return shot ? last.s_lastCSTexture : nullptr;
 }
 
 TexturePtr QzCaptureHelper::ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
@@ -166,9 +180,9 @@ void QzCaptureHelper::LateUpdateAppendWatermark() {
     return;
   }
   const EventAppendWatermarkOver callback = s_watermarkInfo.OnAppendWatermarkOver;
-  const TexturePtr marked = HasCapture() && Camera::Main()
-                                ? Shoot(*Camera::Main(), last.transparent, s_watermarkInfo.CurWatermarkTemp)
-                                : nullptr;
+  const TexturePtr marked = HasCapture() && Camera::Main() ? Shoot(*Camera::Main(), SizeOf(*last.s_lastCSTexture),
+                                                                   last.transparent, s_watermarkInfo.CurWatermarkTemp)
+                                                           : nullptr;
   EndWatermarkPass();
   if (callback) callback(marked);
 }

@@ -16,9 +16,11 @@ class QzCaptureHelper {
   /// A culling mask that leaves the camera's own.
   static constexpr int kCamerasOwnMask = -1;
 
-  /// The size counts when the render target is next made: at the first capture, and after a release.
+  /// The render target takes its size when it is next made: at the first capture, and after a release. A screenshot
+  /// takes it at every capture, unless the last one had the screen's size.
   static void SetCaptureScreenParm(bool isfullscreen, Vec2 size);
 
+  /// Null, with a line in the log, when the capture fails.
   static TexturePtr CaptureScreen(bool isTransparent, int cullingMask = kCamerasOwnMask);
   static TexturePtr CaptureScreen(Camera& camera, bool isTransparent, int cullingMask = kCamerasOwnMask);
   /// Replaces the last screenshot by a rectangle of the last capture, from its bottom left, cut to what there is.

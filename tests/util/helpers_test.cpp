@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "host/qz_capture_helper.h"
 #include "support/frames.h"
 #include "support/pointer.h"
@@ -132,6 +134,29 @@ TEST(QzCaptureHelper, ARectangleStaysInsideTheCaptureAndASavedShotComesBack) {
   QzCaptureHelper::ClipCaptureScreenTexture(30, -5, INT_MAX, 10, false);
   ASSERT_TRUE(QzCaptureHelper::SaveLastScreenshot(folder / "a shot.png", false));
   EXPECT_EQ(QzCaptureHelper::CaptureScreenFromFile(folder / "a shot.png")->Pixels().pixels, Bitmap(10, 5, kRed).pixels);
+}
+
+TEST(QzCaptureHelper, AShotTakesTheSizeAskedLastAndAFailedOneIsNoShot) {
+  test::Make(R"({"tag": "MainCamera", "Camera": {"background": "#FF0000"}})");
+  QzCaptureHelper::SetCaptureScreenParm(false, {40, 30});
+  QzCaptureHelper::CaptureScreen(false);
+  QzCaptureHelper::SetCaptureScreenParm(false, {60, 10});
+  const QzCaptureHelper::TexturePtr wider = QzCaptureHelper::CaptureScreen(false);
+  ASSERT_TRUE(wider);
+  EXPECT_EQ(glm::ivec2(wider->Width(), wider->Height()), glm::ivec2(60, 10));
+  EXPECT_EQ(wider->Pixels().At(39, 9), kRed) << "the render target keeps the size it was made with";
+  EXPECT_EQ(wider->Pixels().At(40, 9), Color(0, 0, 0, 1));
+
+  // A picture whose shader cannot be had spoils the painting of the interface.
+  Image& broken = test::Make(R"({"Rect": {"size": 10}, "Image": {}})", &test::MakeCanvas()).Require<Image>();
+  broken.material.emplace().shader = "NoSuchShader";
+  broken.material->SetTexture("_MainTex", Texture::White());
+  std::vector<std::string> lines;
+  Log::written.Add({}, [&](Log::Level level, const std::string& line) {
+    if (level == Log::Level::Error) lines.push_back(line);
+  });
+  EXPECT_FALSE(QzCaptureHelper::CaptureScreen(false, 1 << Camera::kUiLayer));
+  EXPECT_EQ(lines.size(), 1);
 }
 
 TEST(QzCaptureHelper, AWatermarkIsPaintedOverTheSceneAndThenHiddenAgain) {

@@ -66,7 +66,9 @@ bool QzEngineHelper::CanClick(const std::string& key, float t) {
 Vec2 QzEngineHelper::ParsePositionString(std::string_view str) {
   const size_t comma = str.find(',');
   if (comma == 0 || comma == std::string_view::npos || comma + 1 == str.size()) return {0, 0};
-  return ParseBracketed<Vec2>(str);
+  // All that follows the first comma is y, so a third number leaves no y that reads.
+  const auto number = [](std::string_view part) { return ParseFloat(Trim(part)).value_or(0); };
+  return {number(str.substr(1, comma - 1)), number(str.substr(comma + 1, str.size() - comma - 2))};
 }
 
 Vec2 QzEngineHelper::ParseVector2String(std::string_view str) { return ParseBracketed<Vec2>(str); }

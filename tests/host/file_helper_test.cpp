@@ -75,7 +75,7 @@ TEST(Paths, AreCutAndPadded) {
 
 TEST(QzEngineHelper, ReadsVectorsAndThrottlesClicks) {
   const std::pair<const char*, Vec2> sizes[] = {
-      {"(320,50)", {320, 50}}, {"(a,7)", {0, 7}}, {",5)", {0, 0}}, {"", {0, 0}}, {"1,", {0, 0}}};
+      {"(320,50)", {320, 50}}, {"(a,7)", {0, 7}}, {",5)", {0, 0}}, {"", {0, 0}}, {"1,", {0, 0}}, {"(1,2,3)", {1, 0}}};
   for (const auto& [text, size] : sizes) EXPECT_EQ(QzEngineHelper::ParsePositionString(text), size) << text;
   EXPECT_EQ(QzEngineHelper::ParseVector3String("(1.5, -2, 3)"), Vec3(1.5f, -2, 3));
   EXPECT_ANY_THROW(QzEngineHelper::ParseVector2String("(1)"));

@@ -57,8 +57,9 @@ TEST(CutsceneClips, BlendTheCameraAndWaitAtAPause) {
       {"kind": "CameraTrackTrack", "binding": "/Eye", "clips": [
           {"kind": "CameraClipAsset", "duration": 2, "pos": [2, 0, 0], "size": 2},
           {"kind": "CameraClipAsset", "start": 1, "duration": 2, "pos": [6, 0, 0], "size": 4}]},
-      {"clips": [{"kind": "CutscenePauseClip", "start": 1.49}, {"kind": "CutsceneOverClip", "start": 2}]}]})");
-  auto& director = Make(R"({"Director": {"cutscene": "Plot"}})").Require<Director>();
+      {"clips": [{"kind": "CutscenePauseClip", "start": 1.49, "directorReference": "/Stage"},
+                 {"kind": "CutsceneOverClip", "start": 2}]}]})");
+  auto& director = Make(R"({"name": "Stage", "Director": {"cutscene": "Plot"}})").Require<Director>();
   director.Play();
   RunSeconds(5);
   EXPECT_NEAR(camera.Position().x, 4, 0.01);
@@ -67,6 +68,17 @@ TEST(CutsceneClips, BlendTheCameraAndWaitAtAPause) {
   RunSeconds(2);
   EXPECT_FALSE(director.IsPlaying());
   EXPECT_NEAR(camera.Position().x, 6, 0.01);
+}
+
+TEST(CutsceneClips, APauseBoundToNoDirectorFreezesNothing) {
+  Resources::AddFile("Plot.json", R"({"tracks": [{"clips": [
+      {"kind": "CutscenePauseClip", "start": 0.5},
+      {"kind": "CutscenePauseClip", "start": 1, "directorReference": "/Nobody"},
+      {"kind": "CutsceneOverClip", "start": 2}]}]})");
+  auto& director = Make(R"({"Director": {"cutscene": "Plot"}})").Require<Director>();
+  director.Play();
+  RunSeconds(3);
+  EXPECT_FALSE(director.IsPlaying());
 }
 
 TEST(CutsceneClips, SpeakThroughTheGameButBringTheirOwnVoiceToAPreview) {

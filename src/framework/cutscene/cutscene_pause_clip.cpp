@@ -11,7 +11,8 @@ void CutscenePauseClip::Load(const Fields& fields) { fields.Read("directorRefere
 
 std::unique_ptr<CutsceneBehaviour> CutscenePauseClip::CreateBehaviour(Object& owner) const {
   auto behaviour = std::make_unique<CutscenePauseBehaviour>();
-  const Object* holder = owner.Find(directorReference);
+  // An empty path would find the owner itself, but a clip bound to no director freezes nothing.
+  const Object* holder = directorReference.empty() ? nullptr : owner.Find(directorReference);
   behaviour->Initialize(holder ? holder->Get<Director>() : nullptr, &UiHandle::UiRoot());
   return behaviour;
 }

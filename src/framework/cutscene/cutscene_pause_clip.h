@@ -6,7 +6,7 @@ namespace nayvo {
 
 /// Freezes the cut-scene as it starts, until a CutsceneTapResume is tapped.
 struct CutscenePauseClip : CutsceneClip {
-  /// The path of the director to freeze; by default the one that plays the clip.
+  /// The path of the director to freeze. With none, or one that finds no director, the clip freezes nothing.
   std::string directorReference;
 
   void Load(const Fields& fields) override;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game/minigames/guess/guess.h"
 #include "game/minigames/place/place.h"
 #include "support/maps.h"
@@ -115,6 +117,22 @@ TEST(Guess, AFoodDroppedOffThePlateGoesBackAndTheLessonPointsAtHerRegret) {
   RunSeconds(0.4f);
   EXPECT_CLOSE(chilli.Position(), home, 1e-4f);
   EXPECT_FALSE(IsShown("MainView/Tip"));
+}
+
+TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
+  LaunchGame();
+  // Two treats: her yes leaves nothing to regret, and her no both.
+  const_cast<LevelTemplate*>(LevelTemplate::Tem(1001, 1))->items = "cake,doughnuts";
+  std::set<bool> decisions;
+  while (decisions.size() < 2) {
+    const auto& game = OpenLevel<Guess>(1001);
+    RunSeconds(2.5f);
+    const bool regrets = !game.NpcSelectYes();
+    decisions.insert(game.NpcSelectYes());
+    EXPECT_EQ(IsShown("MainView/shouzhi_zuo"), regrets);
+    EXPECT_EQ(IsShown("MainView/shouzhi_you"), regrets);
+    EXPECT_EQ(game.GetObject().Child("table/candian").IsActive(), regrets);
+  }
 }
 
 }  // namespace

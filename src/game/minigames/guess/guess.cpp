@@ -50,9 +50,12 @@ Routine Guess::SetTable() {
   arriving_ = foods.back().slide;
   co_await arriving_;
   if (!currLevelTemplete->teaching) co_return;
-  // The lesson is the joke: the guide points at the food that she will regret.
-  arrow_->SetActive(true);
-  Broadcast(Msg::Show_Guid, foods.front().row->state != npcSelectYes);
+  // The lesson is the joke: the guide points at every food that she will regret, which may be none or both.
+  for (size_t i = 0; i < foods.size(); ++i) {
+    if (foods[i].row->state == npcSelectYes) continue;
+    arrow_->SetActive(true);
+    Broadcast(Msg::Show_Guid, i == 0);
+  }
 }
 
 Routine Guess::TurnNeedle() {

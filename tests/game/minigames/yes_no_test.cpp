@@ -135,5 +135,34 @@ TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
   }
 }
 
+/// Hides a HUD while its gauge steps after a round, and counts the rounds that its counter then shows.
+int RoundsCountedOutOfSight(const std::string& hud) {
+  Object& window = Ui(hud);
+  bool stepping = false;
+  MsgHandle::Instance().Add(Msg::Show_Evil_Eff, &window, [&] { stepping = true; });
+  EXPECT_TRUE(RunUntil([&] { return stepping; }));
+  RunSeconds(0.4f);
+  window.SetActive(false);
+  RunSeconds(1);
+  int counted = 0;
+  for (const Object* pip : window.Child("pro/con").Children()) counted += pip->Child(0).IsActive();
+  return counted;
+}
+
+TEST(YesNoHud, TheServingGameCountsARoundOutOfSightAndTheGuessingGameDoesNot) {
+  LaunchGame();
+  const Object& map = OpenLevel<Guess>(1009).GetObject();
+  RunSeconds(3);
+  PressAndMove(ScreenPointOf(map.Child("itemCon/buding")), ScreenPointOf(map.Child("targetPoint")));
+  Release();
+  EXPECT_EQ(RoundsCountedOutOfSight("MainView"), 0);
+
+  OpenLevel<Place>(1002);
+  ASSERT_TRUE(RunUntil([] { return IsShown("PlaceMainView/btns"); }));
+  RunSeconds(0.5f);
+  Tap(Ui("PlaceMainView/btns/Yes"));
+  EXPECT_EQ(RoundsCountedOutOfSight("PlaceMainView"), 1);
+}
+
 }  // namespace
 }  // namespace nayvo

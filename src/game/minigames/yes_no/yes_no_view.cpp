@@ -73,7 +73,7 @@ Routine YesNoView::PulseGauge() {
 }
 
 void YesNoView::OnFinishItem() {
-  if (!IsShown() || isGameover) return;
+  if ((!IsShown() && !CountsWhileHidden()) || isGameover) return;
   counter_->SetProCnt(counter_->proCnt() + 1);
   isGameover = counter_->proCnt() >= levelTotalProcess;
   After(kRoundGap, [this] {

@@ -22,6 +22,8 @@ class YesNoView : public Hud {
   virtual float StepFor(bool isAdd, int index) const = 0;
   void OnGuid(bool left);
   void OnHideGuid();
+  /// Whether a round that the gauge completes while the window is hidden still counts.
+  virtual bool CountsWhileHidden() const { return false; }
 
  private:
   void OnAddEvil(bool add);

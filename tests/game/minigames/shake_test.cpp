@@ -137,6 +137,12 @@ TEST_F(ShakeTest, TheBottleSwellsReddensAndJogglesByStages) {
     EXPECT_EQ(RunUntil([] { return Tilt() > 0.01f; }, 1), row.joggles);
     EXPECT_EQ(Referee().aiAni->StateName(), row.joggles ? "cower" : "watch");
   }
+  // Below red again her fear goes with the swelling, though the bottle keeps its colour and its joggle.
+  Score() = kRed - 1;
+  Referee().BottleChangeStateByBottleLevelScore();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Glass().BlendWeight(0), 0.4f);
+  EXPECT_EQ(Referee().aiAni->StateName(), "watch");
 }
 
 TEST_F(ShakeTest, AJoggleThatIsRestartedAgainAndAgainDoesNotTipTheBottleOver) {

@@ -102,8 +102,9 @@ void ShakeGameCtrl::BottleChangeStateByBottleLevelScore() {
   Log::Info("瓶子此时为  {}  阶段", stage);
   BottleControl& bottle = *BottleControl::Instance();
   bottle.FunctionOfGetFat(kWeights[stage - 1]);
+  // Her fear follows the stage as the swelling does, down as well as up.
+  aiAni->SetBool("afraid", stage >= kRedStage);
   if (stage < kRedStage) return;
-  aiAni->SetBool("afraid", true);
   bottle.BottleChangeColor(stage == kRedStage ? kFlushedColor : 0);
   bottle.BottleJoggle(stage == kRedStage ? bottleJoggleSoft : bottleJoggleHard);
 }

@@ -20,6 +20,7 @@
 #include "services/dormant/fission_system.h"
 #include "services/dormant/real_name_authentication.h"
 #include "support/frames.h"
+#include "support/other_process.h"
 #include "support/pointer.h"
 #include "support/shell_command.h"
 #include "support/web_server.h"
@@ -192,12 +193,18 @@ TEST_F(Dormant, TheRealNameRewardIsReadyFromTheNextDay) {
 
 TEST_F(Dormant, ARatingCountsAfterFiveSecondsInTheStore) {
   Settings::Overlay(R"({"shell": {"channel": "VIVO", "ratingOffer": true}})");
+  const TemporaryFolder folder;
+  Preferences::Open(folder.Path());
+  std::vector<std::string> lines;
+  Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   const Handle<Object> offer = Instantiate("UI/Offers/FiveStarRate", &test::MakeCanvas());
   test::RunSeconds(1);
   for (const double away : {3.0, 5.0}) {
     ASSERT_TRUE(offer);
     test::Tap(offer->Child("Open"));
     FrameLoop::SetPaused(true);
+    // The game may be killed while it is away.
+    EXPECT_NE(test::SavedValue(folder, "FiveStartRewardTime"), "");
     Clock::Skip(away);
     FrameLoop::SetPaused(false);
     test::RunFrames();
@@ -205,6 +212,7 @@ TEST_F(Dormant, ARatingCountsAfterFiveSecondsInTheStore) {
   }
   EXPECT_FALSE(offer);
   EXPECT_EQ(Preferences::GetInt("Is_Reviewed_Store"), 1);
+  EXPECT_THAT(lines, testing::Contains("===> Reward 5 star rate"));
   EXPECT_EQ(shell.journal.Sent(NativeAction::ShowMessageBox).size(), 1u);
 }
 

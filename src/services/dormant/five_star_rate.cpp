@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/fields.h"
@@ -73,6 +74,7 @@ void FiveStarRate::OnPause(bool paused) {
   Preferences::SetInt(RATE_KEY, 1);
   Preferences::Save();
   GetObject().Destroy();
+  Log::Info("===> Reward 5 star rate");
 }
 
 }  // namespace nayvo

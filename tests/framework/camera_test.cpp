@@ -1,17 +1,21 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/cutscene/director.h"
 #include "engine/scene/scene.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/camera/viewchange.h"
+#include "framework/common.h"
 #include "framework/msg_handle.h"
+#include "host/sound/vk_sound_2d.h"
 #include "support/frames.h"
 
 namespace nayvo {
 namespace {
 
 using namespace test;
+using testing::ElementsAre;
 
 Object& MakeCamera() {
   return Make(
@@ -91,16 +95,66 @@ TEST(CutsceneClips, SpeakThroughTheGameButBringTheirOwnVoiceToAPreview) {
   MsgHandle::Instance().Add(
       Define::Msg::TALK_By_TalkTemplete_WithTime, &director,
       [&](const std::string& key, Vec3, float seconds) { said += fmt::format("{}/{} ", key, seconds); });
+  Object::Create("Host").Add<VkSound2D>();
   for (const bool preview : {false, true}) {
     director.preview = preview;
     director.Play();
     RunSeconds(0.1f);
-    const Handle<AudioSource> voice = Scene::FindComponent<AudioSource>();
-    EXPECT_EQ(voice && voice->IsPlaying(), preview);
+    const Handle<Object> voice = Scene::Find("voice");
+    EXPECT_EQ(voice && voice->Require<AudioSource>().IsPlaying(), preview);
+    EXPECT_EQ(Common::IsPlaySoundEffect("SFX:win"), !preview) << "a preview plays it by itself";
     RunSeconds(3);
     EXPECT_FALSE(voice);
     EXPECT_EQ(said, "12/2 13/0 ");
   }
+}
+
+// A director with a puppet below it, whose controller fades to a state of a trigger's name, and a prop without an
+// animator.
+Director& MakeStage(const std::string& tracks) {
+  Resources::AddFile("stand.json", R"({"loops": true, "duration": 1})");
+  Resources::AddFile("bow.json", R"({"duration": 1, "events": [{"time": 0.1, "method": "FlyOver"},
+      {"time": 0.2, "method": "GetEnti"}, {"time": 0.3, "method": "AIStartAdditionScore"},
+      {"time": 0.4, "method": "AIPutTheBottleOnTheGround"}]})");
+  Resources::AddFile("puppet.json", R"({"default": "stand",
+      "states": {"stand": "stand", "wave": "stand", "bow": {"clip": "bow", "next": "stand"}}})");
+  Resources::AddFile("Plot.json", R"({"tracks": )" + tracks + "}");
+  return Make(R"({"Director": {"cutscene": "Plot"}, "children": [
+      {"name": "Puppet", "Animator": {"controller": "puppet"}, "AniEvent": {}}, {"name": "Prop"}]})")
+      .Require<Director>();
+}
+
+TEST(CutsceneClips, SetTriggersOnTheAnimatorTheirTrackIsBoundTo) {
+  Director& director = MakeStage(R"([
+      {"kind": "AnimatorTriggerTrack", "binding": "Puppet", "clips": [
+          {"kind": "AnimatorTriggerClip", "TriggerName": "wave", "start": 0.5, "duration": 0.5},
+          {"kind": "AnimatorTriggerClip", "TriggerName": "bow", "start": 1.5, "duration": 0.5}]},
+      {"kind": "AnimatorTriggerTrack", "binding": "Prop", "clips": [
+          {"kind": "AnimatorTriggerClip", "TriggerName": "bow", "duration": 1}]},
+      {"kind": "AnimatorTriggerTrack", "clips": [{"kind": "AnimatorTriggerClip", "TriggerName": "bow", "duration": 1}]}])");
+  const auto& puppet = director.GetObject().Require<Animator>("Puppet");
+  director.Play();
+  std::string states;
+  for (const float wait : {0.25f, 0.75f, 0.75f}) {
+    RunSeconds(wait);
+    states += puppet.StateName() + " ";
+  }
+  EXPECT_EQ(states, "stand wave bow ") << "the tracks without an animator fire nothing";
+}
+
+TEST(AniEvent, TurnsTheEventsOfAClipThatACutsceneStartsIntoMessages) {
+  Director& director = MakeStage(R"([{"kind": "AnimatorTriggerTrack", "binding": "Puppet", "clips": [
+      {"kind": "AnimatorTriggerClip", "TriggerName": "bow", "start": 0.5, "duration": 1}]}])");
+  std::vector<int> heard;
+  for (const Define::Msg id : {Define::Msg::Show_Evil_Eff, Define::Msg::GetEnti, Define::Msg::AIShakeAndAddScore,
+                               Define::Msg::AIPutBottleDown}) {
+    MsgHandle::Instance().Add(id, &director, [&heard, id] { heard.push_back(static_cast<int>(id)); });
+  }
+  director.Play();
+  RunSeconds(0.5f);
+  EXPECT_THAT(heard, ElementsAre());
+  RunSeconds(1.5f);
+  EXPECT_THAT(heard, ElementsAre(14, 23, 36, 37));
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "engine/time/clock.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text.h"
 #include "host/bridge/qz_native_h5.h"
 #include "host/bridge/qz_native_ios.h"
+#include "host/trial/test_message_box.h"
 #include "services/dormant/anti_addict_system.h"
 #include "services/dormant/exception_handler.h"
 #include "services/dormant/fission_system.h"
@@ -216,17 +219,31 @@ TEST_F(Dormant, ARatingCountsAfterFiveSecondsInTheStore) {
   EXPECT_EQ(shell.journal.Sent(NativeAction::ShowMessageBox).size(), 1u);
 }
 
-TEST_F(Dormant, TheBridgesTrialSceneStacksABoxForEachEvent) {
+TEST_F(Dormant, TheBridgesTrialSceneStacksABoxForEachEventAndAnOkClosesTheTopmost) {
   Settings::Overlay(R"({"shell": {"interstitial": true}})");
   SceneLoader::Load("TestQzNative");
   test::RunFrames();
   Object& root = *Scene::Find("UIRoot");
+  const auto shown = [&root] {
+    std::vector<std::string> messages;
+    for (int box = 1; box < root.ChildCount(); ++box)
+      messages.push_back(root.Child(box).Require<Text>("Panel/Message").text);
+    return messages;
+  };
   test::Tap(root.Child("Buttons/Btn3"));
   test::RunSeconds(3.5f);
-  for (const int children : {3, 2}) {
-    ASSERT_EQ(root.ChildCount(), children);
-    test::Tap(root.Child(children - 1).Child("Panel/Ok"));
-  }
+  ASSERT_THAT(shown(), ElementsAre("开始播放插屏了", "插屏停止"));
+
+  // The box on top hides the other's button from the pointer, but whichever is pressed, the top one goes.
+  root.Child(1).Require<Button>("Panel/Ok").onClick.Emit();
+  test::RunFrames();
+  EXPECT_THAT(shown(), ElementsAre("开始播放插屏了"));
+  test::Tap(root.Child(1).Child("Panel/Ok"));
+  test::RunFrames();
+  EXPECT_THAT(shown(), ElementsAre());
+  TestMessageBox::Close();
+  test::RunFrames();
+  EXPECT_EQ(root.ChildCount(), 1);
 }
 
 TEST(BridgeVariants, AnswerWithoutAShell) {

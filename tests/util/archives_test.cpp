@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/io/zip_archive.h"
 #include "support/frames.h"
@@ -64,8 +65,7 @@ TEST_F(Archives, AZipThatClimbsOutWritesNothing) {
 
 TEST_F(Archives, GzipReadsWhatWeWriteUnderItsName) {
   {
-    std::ofstream file("packed.gz");
-    GZipOutputStreamWithName gzip(file, "named.txt", "");
+    GZipOutputStreamWithName gzip(std::make_unique<std::ofstream>("packed.gz"), "named.txt", "");
     gzip.SetLevel(9);
     gzip.Write(text);
     gzip.SetLevel(0);
@@ -77,6 +77,31 @@ TEST_F(Archives, GzipReadsWhatWeWriteUnderItsName) {
   const std::string bytes = RequireFile("packed.gz");
   EXPECT_EQ(bytes.substr(0, 4) + bytes.substr(8, 12), std::string("\x1F\x8B\x08\x08\0\xFFnamed.txt\0", 16));
   EXPECT_TRUE(OutputOf("gzip -dN packed.gz && cat named.txt") == text + text);
+}
+
+/// Keeps what was written to it when it is closed, which is when it goes.
+class ClosingStream : public std::ostringstream {
+ public:
+  explicit ClosingStream(std::optional<std::string>& closedWith) : closedWith_(closedWith) {}
+  ~ClosingStream() override { closedWith_ = str(); }
+
+ private:
+  std::optional<std::string>& closedWith_;
+};
+
+TEST_F(Archives, DisposingAGzipClosesItsStreamOnce) {
+  std::optional<std::string> closedWith;
+  GZipOutputStreamWithName gzip(std::make_unique<ClosingStream>(closedWith), 512);
+  gzip.Write("a");
+  gzip.Finish();
+  EXPECT_FALSE(closedWith) << "finishing leaves the stream open";
+  gzip.Dispose();
+  ASSERT_TRUE(closedWith) << "disposing closes it";
+  EXPECT_EQ(closedWith->substr(closedWith->size() - 4), std::string("\1\0\0\0", 4)) << "after the whole trailer";
+  closedWith = "closed once";
+  EXPECT_NO_THROW(gzip.Dispose());
+  EXPECT_EQ(closedWith, "closed once");
+  EXPECT_EQ(test::ErrorOf([&] { gzip.Write("late"); }), "Write not permitted in current state");
 }
 
 TEST_F(Archives, AFileIsNeverCodedOntoItself) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/app/stay_awake.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "support/file_server.h"
@@ -68,7 +69,14 @@ TEST_F(ResumableDownload, StartsOverForAChangedFileAndForAnIgnoredRange) {
   FetchCutOff(300);
   server.ignoresRanges = true;
   server.announcesLength = false;
-  EXPECT_EQ(Fetch(), Code::None);
+  EXPECT_EQ(Fetch(), Code::UnmatchedLength);
+  EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, AnAnswerWithoutALengthEndsUnmatchedWithTheFileInPlace) {
+  server.announcesLength = false;  // So the answer comes in chunks.
+  EXPECT_EQ(Fetch(), Code::UnmatchedLength);
+  EXPECT_EQ(errors, 1);
   EXPECT_TRUE(HasTheServersFile());
 }
 
@@ -89,6 +97,53 @@ TEST_F(ResumableDownload, CancellingKeepsTheBytesForTheNextAttempt) {
   EXPECT_EQ(Fetch(), Code::None);
   EXPECT_THAT(server.LastRange(), testing::StartsWith("bytes="));
   EXPECT_TRUE(HasTheServersFile());
+}
+
+TEST_F(ResumableDownload, AnAbortLeavesADownloadBeingCancelledToEndAsCancelled) {
+  std::atomic<int> steps = 0;
+  std::atomic<bool> ranOnAfterTheAbort = false;
+  Begin("file", [&](WebRequestDownload& running, auto...) {
+    if (steps++ > 0) return;
+    running.Cancel();
+    running.Abort();
+    ranOnAfterTheAbort = !running.isDone && running.errorCode == Code::None && errors == 0;
+  });
+  EXPECT_EQ(End(), Code::Cancel);
+  EXPECT_TRUE(ranOnAfterTheAbort);
+  EXPECT_EQ(steps, 1) << "the next read step ends it";
+  EXPECT_EQ(errors, 1);
+  const std::string kept = RequireFile(temporary);
+  EXPECT_EQ(kept.size(), ContentDownload::BUFFER_SIZE + ContentDownload::FILE_LAST_MODIFIED_SIZE);
+  EXPECT_TRUE(server.Content().starts_with(kept.substr(0, ContentDownload::BUFFER_SIZE)));
+
+  Begin("file", [](WebRequestDownload& running, auto...) { running.Abort(); });
+  EXPECT_EQ(End(), Code::Abort) << "a running one is aborted";
+}
+
+TEST_F(ResumableDownload, HoldsTheScreenOnAndTheAppRunningUntilTheEnd) {
+  std::atomic<int> steps = 0, heldSteps = 0;
+  const auto watch = [&](WebRequestDownload&, auto...) {
+    ++steps;
+    heldSteps += StayAwake::KeepsScreenOn() && StayAwake::RunsInBackground();
+  };
+  const auto released = [] { return !StayAwake::KeepsScreenOn() && !StayAwake::RunsInBackground(); };
+  EXPECT_TRUE(released());
+  Begin("file", watch);
+  EXPECT_EQ(End(), Code::None);
+  EXPECT_GT(steps, 1);
+  EXPECT_EQ(heldSteps, steps);
+  EXPECT_TRUE(released()) << "after a finished download";
+
+  EXPECT_EQ(Fetch("missing"), Code::NotFound);
+  EXPECT_TRUE(released()) << "after a failed one";
+  EXPECT_EQ(Fetch("../outside"), Code::Forbidden);
+  EXPECT_TRUE(released()) << "after a refused one";
+  Begin("file", [](WebRequestDownload& running, auto...) { running.Cancel(); });
+  EXPECT_EQ(End(), Code::Cancel);
+  EXPECT_TRUE(released()) << "after a cancelled one";
+  for (int i = 0; i < 3; ++i) Begin();
+  EXPECT_EQ(End(), Code::None);
+  EXPECT_TRUE(released()) << "after one that aborted others";
 }
 
 TEST_F(ResumableDownload, AnAbortedAttemptDoesNotTouchTheNext) {

@@ -1,6 +1,7 @@
 #include "engine/app/frame_loop.h"
 
 #include "engine/app/input.h"
+#include "engine/app/stay_awake.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/thread_log.h"
 #include "engine/io/call_bridge.h"
@@ -71,6 +72,8 @@ void FrameLoop::SetPaused(bool value) {
 }
 
 bool FrameLoop::IsPaused() { return paused; }
+
+bool FrameLoop::RunsFrames() { return !paused || StayAwake::RunsInBackground(); }
 
 void FrameLoop::SetFocused(bool value) {
   if (std::exchange(focused, value) != value) Scene::NotifyFocus(focused);

@@ -11,9 +11,11 @@ class FrameLoop {
   /// Runs one frame, all but its drawing.
   static void Step();
 
-  /// The app went to the background or came back. A window runs no frames in between.
+  /// The app went to the background or came back. A window runs no frames in between, unless StayAwake holds them.
   static void SetPaused(bool paused);
   static bool IsPaused();
+  /// Whether a window runs frames now: in the foreground, or in the background while StayAwake holds them.
+  static bool RunsFrames();
   static void SetFocused(bool focused);
 
   /// Asks whoever runs the frames to stop.

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/app/frame_loop.h"
 #include "engine/app/input.h"
+#include "engine/app/stay_awake.h"
 #include "engine/app/window_events.h"
 #include "engine/io/device.h"
 #include "engine/io/http.h"
@@ -74,6 +76,18 @@ WindowLayout LayOut() {
   return {Vec2(width, height), (width - Screen::width) / 2, static_cast<float>(height) / std::max(pointsHigh, 1)};
 }
 
+/// Keeps the screen saver off while StayAwake holds the screen on, and then puts it back as it was.
+void KeepScreenOnAsHeld() {
+  static std::optional<bool> saverWasOn;
+  const bool held = StayAwake::KeepsScreenOn();
+  if (held && !saverWasOn) {
+    saverWasOn = SDL_IsScreenSaverEnabled();
+    SDL_DisableScreenSaver();
+  } else if (!held && saverWasOn) {
+    if (*std::exchange(saverWasOn, std::nullopt)) SDL_EnableScreenSaver();
+  }
+}
+
 }  // namespace
 
 bool Window::HasDisplay() {
@@ -121,6 +135,7 @@ void Window::SetIcon(const Bitmap& icon) {
 void Window::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 void Window::PollEvents() {
+  KeepScreenOnAsHeld();
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, LayOut());
 }
 
@@ -143,14 +158,15 @@ void Window::Run() {
   using Steady = std::chrono::steady_clock;
   // Not every display waits for its refresh, so the frames are paced here too.
   for (Steady::time_point due = Steady::now(); PollEvents(), !FrameLoop::IsQuitting();) {
-    if (FrameLoop::IsPaused()) {
+    if (!FrameLoop::RunsFrames()) {
       // What was posted on the way into the background still gets out.
       Http::Step();
       SDL_WaitEventTimeout(nullptr, Http::PendingCount() > 0 ? kPausedPollMilliseconds : -1);
       continue;
     }
     FrameLoop::Step();
-    Guarded(Present);
+    // In the background nobody sees a frame.
+    if (!FrameLoop::IsPaused()) Guarded(Present);
     due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(FrameLoop::targetFrameRate, 1)), Steady::now());
     std::this_thread::sleep_until(due);
   }

@@ -22,14 +22,16 @@ class Window {
   /// Hands an address to the system's browser.
   static void OpenUrl(const std::string& url);
 
-  /// Feeds the mouse, fingers and keys to Input, and tells the frame loop of pause, focus and quit.
+  /// Feeds the mouse, fingers and keys to Input, and tells the frame loop of pause, focus and quit. Keeps the screen
+  /// on as StayAwake asks.
   static void PollEvents();
   /// Draws the scene and shows it.
   static void Present();
   /// Waits until all drawing is done, so that it can be timed.
   static void Finish();
 
-  /// Polls, steps and presents at the target frame rate until a quit is asked for. It sleeps while minimised.
+  /// Polls, steps and presents at the target frame rate until a quit is asked for. It sleeps while minimised, unless
+  /// StayAwake holds the frames running, and then steps without presenting.
   static void Run();
 };
 

@@ -20,8 +20,9 @@ Bytef* HeaderField(std::string& text) { return text.empty() ? nullptr : reinterp
 
 }  // namespace
 
-GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStream, int size)
-    : output_(baseOutputStream), buffer_(std::max(size, kSmallestBufferSize)) {
+GZipOutputStreamWithName::GZipOutputStreamWithName(std::unique_ptr<std::ostream> baseOutputStream, int size)
+    : output_(std::move(baseOutputStream)), buffer_(std::max(size, kSmallestBufferSize)) {
+  if (!output_) throw Error("a gzip stream needs a stream to write to");
   if (deflateInit2(&deflater_, level_, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw Error("cannot start to deflate");
   }
@@ -29,9 +30,9 @@ GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStrea
   deflateSetHeader(&deflater_, &header_);
 }
 
-GZipOutputStreamWithName::GZipOutputStreamWithName(std::ostream& baseOutputStream, const std::string& fileName,
-                                                   const std::string& comment)
-    : GZipOutputStreamWithName(baseOutputStream, kUsualBufferSize) {
+GZipOutputStreamWithName::GZipOutputStreamWithName(std::unique_ptr<std::ostream> baseOutputStream,
+                                                   const std::string& fileName, const std::string& comment)
+    : GZipOutputStreamWithName(std::move(baseOutputStream), kUsualBufferSize) {
   fileName_ = EncodeText(fileName, TextEncoding::Ascii);
   comment_ = EncodeText(comment, TextEncoding::Ascii);
   header_.name = HeaderField(fileName_);
@@ -49,7 +50,7 @@ void GZipOutputStreamWithName::Drain(Call call) {
     deflater_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
     deflater_.avail_out = buffer_.size();
     call();
-    if (!output_.write(buffer_.data(), buffer_.size() - deflater_.avail_out))
+    if (!output_->write(buffer_.data(), buffer_.size() - deflater_.avail_out))
       throw Error("cannot write the gzip stream");
   } while (deflater_.avail_out == 0);
 }
@@ -84,9 +85,12 @@ void GZipOutputStreamWithName::Finish() {
 }
 
 void GZipOutputStreamWithName::Dispose() {
+  if (state_ == OutputState::Closed) return;
   Finish();
-  if (std::exchange(state_, OutputState::Closed) != OutputState::Closed && !output_.flush())
-    throw Error("cannot write the gzip stream");
+  state_ = OutputState::Closed;
+  const bool flushed = static_cast<bool>(output_->flush());
+  output_.reset();
+  if (!flushed) throw Error("cannot write the gzip stream");
 }
 
 }  // namespace nayvo

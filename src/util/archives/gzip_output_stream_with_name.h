@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,15 +10,16 @@
 
 namespace nayvo {
 
-/// Writes one gzip member, whose header can carry a file name and a comment, to a stream that must outlive it.
-/// A failure throws Error.
+/// Writes one gzip member, whose header can carry a file name and a comment, to a stream that it owns and closes when
+/// it is disposed. A failure throws Error.
 class GZipOutputStreamWithName {
  public:
   enum class OutputState { Header, Footer, Finished, Closed };
 
-  GZipOutputStreamWithName(std::ostream& baseOutputStream, const std::string& fileName, const std::string& comment);
+  GZipOutputStreamWithName(std::unique_ptr<std::ostream> baseOutputStream, const std::string& fileName,
+                           const std::string& comment);
   /// `size` is that of the output buffer.
-  GZipOutputStreamWithName(std::ostream& baseOutputStream, int size);
+  GZipOutputStreamWithName(std::unique_ptr<std::ostream> baseOutputStream, int size);
   GZipOutputStreamWithName(const GZipOutputStreamWithName&) = delete;
   /// Finishes, but can only log a failure.
   ~GZipOutputStreamWithName();
@@ -29,7 +31,8 @@ class GZipOutputStreamWithName {
   void Write(std::string_view bytes);
   /// Ends the member. Nothing can be written afterwards.
   void Finish();
-  /// Finishes and flushes the stream.
+  /// Finishes, flushes the stream and closes it by letting it go, as destroying a file stream closes its file. A second
+  /// call does nothing.
   void Dispose();
 
  private:
@@ -38,7 +41,8 @@ class GZipOutputStreamWithName {
   template <class Call>
   void Drain(Call call);
 
-  std::ostream& output_;
+  /// None once closed.
+  std::unique_ptr<std::ostream> output_;
   std::string fileName_;
   std::string comment_;
   std::vector<char> buffer_;

@@ -15,12 +15,16 @@ using State = ContentDownload::ContentStateEnum;
 WebRequestDownload::~WebRequestDownload() {
   const Lock lock(lock_);
   contentFile.reset();
+  awake_.reset();
 }
 
 void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, std::int64_t /*fullLength*/,
                                UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit) {
   const Lock lock(lock_);
+  // A cancelled attempt ends as its next read step would have ended it.
+  if (contentFile && contentFile->state == State::Canceling) Fail(ErrorCodeEnum::Cancel);
   Abort();
+  if (!awake_) awake_.emplace();
   rootPath = root;
   localName = localFileName;
   speedLimit = limit;
@@ -29,6 +33,7 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   isDone = false;
   errorCode = ErrorCodeEnum::None;
   completedSize = totalSize = 0;
+  lengthAnnounced_ = false;
   ++attempt_;
   try {
     contentFile.emplace(PathInside(root, localFileName), Clock::UtcOffset());
@@ -50,7 +55,7 @@ Routine WebRequestDownload::StartYield(std::string root, std::string localFileNa
 
 void WebRequestDownload::Abort() {
   const Lock lock(lock_);
-  if (contentFile) Fail(contentFile->state == State::Canceling ? ErrorCodeEnum::Cancel : ErrorCodeEnum::Abort);
+  if (contentFile && contentFile->state == State::Downloading) Fail(ErrorCodeEnum::Abort);
 }
 
 void WebRequestDownload::Cancel() {
@@ -110,7 +115,9 @@ void WebRequestDownload::EndAttempt(const std::function<void()>& report) {
   contentFile.reset();
   const int ended = attempt_;
   report();
-  if (attempt_ == ended) isDone = true;  // Unless the callback has begun another.
+  if (attempt_ != ended) return;  // The callback has begun another.
+  awake_.reset();
+  isDone = true;
 }
 
 }  // namespace nayvo

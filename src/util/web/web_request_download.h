@@ -6,6 +6,7 @@
 #include <list>
 #include <mutex>
 
+#include "engine/app/stay_awake.h"
 #include "engine/io/http_request.h"
 #include "engine/time/routine.h"
 #include "util/web/content_download.h"
@@ -13,7 +14,9 @@
 namespace nayvo {
 
 /// Downloads one file on a thread of its own, and goes on from where a failed attempt stopped if the server's file
-/// has not changed. The final file is replaced only by a whole one.
+/// has not changed. The final file is replaced only by one of the length that the server announced; when it announced
+/// none, the file is put in place all the same, but the attempt ends with `UnmatchedLength`. While an attempt runs, the
+/// screen stays on and the app runs in the background.
 /// The callbacks run on whichever thread finds the news, mostly the download's, with its lock held: they must not
 /// touch the scene, and log only through `ThreadLog`.
 class WebRequestDownload {
@@ -43,7 +46,8 @@ class WebRequestDownload {
   /// Ends a running attempt without calling back, and keeps its bytes.
   ~WebRequestDownload();
 
-  /// Aborts a running attempt first. `limit` is in KB/s, and 0 is none. A name that leads out of `root` is `Forbidden`.
+  /// Ends a running attempt first, as `Abort` does, or with `Cancel` when it was being cancelled. `limit` is in KB/s,
+  /// and 0 is none. A name that leads out of `root` is `Forbidden`.
   void Start(const std::string& root, const std::string& localFileName, std::int64_t fullLength,
              UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit = 0);
   /// `Start`, and then waits until the attempt has ended.
@@ -53,7 +57,7 @@ class WebRequestDownload {
     return Until([this] { return isDone.load(); });
   }
 
-  /// Fails the attempt inside this call.
+  /// Fails a running attempt inside this call. One that is being cancelled is left to end with `Cancel`.
   void Abort();
   /// Asks the download's thread to fail it.
   void Cancel();
@@ -92,6 +96,10 @@ class WebRequestDownload {
   ErrorCallback onDownloadError;
   /// There while an attempt runs.
   std::optional<ContentDownload> contentFile;
+  /// Whether the answer said how long the file is.
+  bool lengthAnnounced_ = false;
+  /// Held from a start to the end of its attempt.
+  std::optional<StayAwake::Hold> awake_;
   /// Counts the starts, so that a thread can tell that its own attempt is over.
   int attempt_ = 0;
   /// Last, so that the threads are waited for before anything else goes.

@@ -63,6 +63,7 @@ void WebRequestDownload::TakeAnswer(const HttpHead& head, bool ranged) {
     case kNotFound: return Fail(Code::NotFound);
     default: return Fail(Code::NoResponse);
   }
+  lengthAnnounced_ = head.contentLength.has_value();
   totalSize = head.contentLength ? contentFile->Length() + *head.contentLength : 0;
   contentFile->answeredModified = head.lastModified.value_or(std::time(nullptr));
 }
@@ -95,6 +96,8 @@ void WebRequestDownload::Finish(const HttpResponse& response) {
   } catch (const std::system_error&) {
     return Fail(Code::FileMissing);
   }
+  // The file is in place, but nothing says that all of it came.
+  if (!lengthAnnounced_) return Fail(Code::UnmatchedLength);
   EndAttempt([this, callback = onDownloadUpdate] {
     if (callback) callback(*this, 0, 0, 1);
   });

@@ -139,7 +139,8 @@ TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
 int RoundsCountedOutOfSight(const std::string& hud) {
   Object& window = Ui(hud);
   bool stepping = false;
-  MsgHandle::Instance().Add(Msg::Show_Evil_Eff, &window, [&] { stepping = true; });
+  const Tracked listening;
+  MsgHandle::Instance().Add(Msg::Show_Evil_Eff, &listening, [&] { stepping = true; });
   EXPECT_TRUE(RunUntil([&] { return stepping; }));
   RunSeconds(0.4f);
   window.SetActive(false);

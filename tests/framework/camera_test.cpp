@@ -146,9 +146,10 @@ TEST(AniEvent, TurnsTheEventsOfAClipThatACutsceneStartsIntoMessages) {
   Director& director = MakeStage(R"([{"kind": "AnimatorTriggerTrack", "binding": "Puppet", "clips": [
       {"kind": "AnimatorTriggerClip", "TriggerName": "bow", "start": 0.5, "duration": 1}]}])");
   std::vector<int> heard;
+  const Tracked listening;
   for (const Define::Msg id : {Define::Msg::Show_Evil_Eff, Define::Msg::GetEnti, Define::Msg::AIShakeAndAddScore,
                                Define::Msg::AIPutBottleDown}) {
-    MsgHandle::Instance().Add(id, &director, [&heard, id] { heard.push_back(static_cast<int>(id)); });
+    MsgHandle::Instance().Add(id, &listening, [&heard, id] { heard.push_back(static_cast<int>(id)); });
   }
   director.Play();
   RunSeconds(0.5f);

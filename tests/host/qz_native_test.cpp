@@ -30,7 +30,8 @@ struct Listener : Component {
 
 TEST(QzNative, MalformedMessagesChangeNothing) {
   test::StartGame();
-  QzNative::Instance().OnAdsClick.Add({}, [](int) { ADD_FAILURE(); });
+  const Tracked listening;
+  QzNative::Instance().OnAdsClick.Add(&listening, [](int) { ADD_FAILURE(); });
   for (const char* message : {"", "0#$#54", "0#$#a#$#b#$#54", "x#$##$#54", "0#$##$#54x", "#$##$#16",
                               "0#$##$#4294967350", "0#$#one#$#122", "0#$#NoComma#$#56", "0#$##$#71"}) {
     Receive(message);

@@ -20,5 +20,12 @@ TEST(SettingAsset, TheSubGamesRecordWinsAndNamesItsChannelAndAddresses) {
   EXPECT_FALSE(settings.GetCurrent());
 }
 
+TEST(SettingAsset, ThePackagedNoticeGivesAllSixOfItsLinesInTheirOrder) {
+  const SettingAsset& settings = SettingReader::Required();
+  EXPECT_EQ(settings.GetCopyRightString(),
+            "Nayvo (2026) Published by the Nayvo team.\n"
+            "Developed by the Nayvo team. All rights reserved. Thank you for playing!");
+}
+
 }  // namespace
 }  // namespace nayvo

@@ -31,7 +31,8 @@ TEST(VkApplication, StaysTheOneHostAndPassesOnTheShellsPauseAndResume) {
 
   // The app object turns the log off before its host step, so only a plain host gets its error out.
   std::vector<std::string> errors;
-  Log::written.Add({}, [&](Log::Level level, const std::string& line) {
+  const Tracked listening;
+  Log::written.Add(&listening, [&](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) errors.push_back(line);
   });
   const std::pair<const char*, size_t> seconds[] = {{"VkApplication", 1}, {"ApplicationScene", 0}};
@@ -50,8 +51,8 @@ TEST(VkApplication, StaysTheOneHostAndPassesOnTheShellsPauseAndResume) {
 
   // The desktop shell tells the host by name when the window is put away and brought back.
   std::string heard;
-  host->onApplicationDidEnterBackground.Add({}, [&] { heard += "background "; });
-  host->onApplicationWillEnterForeground.Add({}, [&] { heard += "foreground "; });
+  host->onApplicationDidEnterBackground.Add(&listening, [&] { heard += "background "; });
+  host->onApplicationWillEnterForeground.Add(&listening, [&] { heard += "foreground "; });
   FrameLoop::SetPaused(true);
   test::RunFrames();
   EXPECT_EQ(heard, "background ");

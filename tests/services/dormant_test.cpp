@@ -13,6 +13,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/template.h"
 #include "engine/time/clock.h"
+#include "engine/time/local_time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "host/bridge/qz_native_h5.h"
@@ -149,7 +150,8 @@ TEST_F(Dormant, TheLinkCheckNamesWhatEitherSideLacks) {
   Answer(
       R"({"code": 200, "message": "SUCCESS", "data": [{"url": " https://both.example "}, {"url": "https://theirs.example"}]})");
   std::vector<std::string> lines;
-  Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+  const Tracked listening;
+  Log::written.Add(&listening, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   test::Make(R"({"GDPRCheak": {}})");
   Settle();
   EXPECT_THAT(lines, ElementsAre(HasSubstr("SUCCESS"), HasSubstr("缺少链接:https://theirs"),
@@ -199,15 +201,16 @@ TEST_F(Dormant, ARatingCountsAfterFiveSecondsInTheStore) {
   const TemporaryFolder folder;
   Preferences::Open(folder.Path());
   std::vector<std::string> lines;
-  Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+  const Tracked listening;
+  Log::written.Add(&listening, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   const Handle<Object> offer = Instantiate("UI/Offers/FiveStarRate", &test::MakeCanvas());
   test::RunSeconds(1);
   for (const double away : {3.0, 5.0}) {
     ASSERT_TRUE(offer);
     test::Tap(offer->Child("Open"));
     FrameLoop::SetPaused(true);
-    // The game may be killed while it is away.
-    EXPECT_NE(test::SavedValue(folder, "FiveStartRewardTime"), "");
+    // The game may be killed while it is away, so the time of this visit, not of the last, is on disk by now.
+    EXPECT_EQ(test::SavedValue(folder, "FiveStartRewardTime"), LocalTime::Format(LocalTime::Now())) << away;
     Clock::Skip(away);
     FrameLoop::SetPaused(false);
     test::RunFrames();

@@ -152,7 +152,8 @@ TEST(QzCaptureHelper, AShotTakesTheSizeAskedLastAndAFailedOneIsNoShot) {
   broken.material.emplace().shader = "NoSuchShader";
   broken.material->SetTexture("_MainTex", Texture::White());
   std::vector<std::string> lines;
-  Log::written.Add({}, [&](Log::Level level, const std::string& line) {
+  const Tracked listening;
+  Log::written.Add(&listening, [&](Log::Level level, const std::string& line) {
     if (level == Log::Level::Error) lines.push_back(line);
   });
   EXPECT_FALSE(QzCaptureHelper::CaptureScreen(false, 1 << Camera::kUiLayer));

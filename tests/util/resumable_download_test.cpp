@@ -164,7 +164,8 @@ TEST_F(ResumableDownload, ATimeThatTheTrailerCannotHoldIsCut) {
 
 TEST_F(ResumableDownload, AFailureReachesTheLogOnTheMainThread) {
   std::vector<std::string> lines;
-  Log::written.Add({}, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+  const Tracked listening;
+  Log::written.Add(&listening, [&](Log::Level, const std::string& line) { lines.push_back(line); });
   Fetch("missing");
   test::RunFrames();
   EXPECT_THAT(lines, testing::Contains(server.Url("/missing") + "\n==>ERROR_CODE:NotFound"));

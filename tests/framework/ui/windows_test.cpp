@@ -83,7 +83,8 @@ TEST_F(Windows, TheUiCameraAgreesWithTheCanvas) {
 TEST(EventBindings, ALaterOneReplacesItsKindAndOnlyAClickRunsTheHook) {
   Object& button = Make(R"({"name": "Go", "Button": {}})", &MakeCanvas());
   std::string heard;
-  EventHandle::EventBase::globalCall.Add({}, [&] { heard += "hook "; });
+  const Tracked listening;
+  EventHandle::EventBase::globalCall.Add(&listening, [&] { heard += "hook "; });
   EventHandle::Add<EventHandle::Click>(button, [&] { heard += "old "; });
   EventHandle::Add<EventHandle::Click>(button, [&](Object& object) { heard += object.name; });
   EventHandle::Add<EventHandle::Down>(button, [&] { heard += "down "; });

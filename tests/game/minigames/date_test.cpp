@@ -69,8 +69,9 @@ class Date : public testing::Test {
 TEST_F(Date, EveryPathOfEveryDateEndsAndEveryLineIsSaidOnOne) {
   std::set<std::string> said;
   MsgHandle& bus = MsgHandle::Instance();
-  bus.Add(Define::Msg::TALK_By_StringTemplete, nullptr, [&](const std::string& id, Vec3) { said.insert(id); });
-  bus.Add(Define::Msg::TALK_By_StringTemplete_WithTime, nullptr,
+  const Tracked listening;
+  bus.Add(Define::Msg::TALK_By_StringTemplete, &listening, [&](const std::string& id, Vec3) { said.insert(id); });
+  bus.Add(Define::Msg::TALK_By_StringTemplete_WithTime, &listening,
           [&](const std::string& id, Vec3, float) { said.insert(id); });
   for (const int date : {1001, 1101, 1201, 1301, 1401}) {
     for (int answers = 0; answers < 8; ++answers) {

@@ -53,7 +53,8 @@ TEST(Bubbles, EveryBubbleOfEverySheetPopsOnceOnTheNarrowestScreen) {
 TEST(Bubbles, ShePassesThePresentOnOnceAndASecondPassHasNoLesson) {
   LaunchWithBubbles();
   int lines = 0;
-  MsgHandle::Instance().Add(Msg::Show_Talk_Tex, nullptr, [&](const std::string&) { ++lines; });
+  const Tracked listening;
+  MsgHandle::Instance().Add(Msg::Show_Talk_Tex, &listening, [&](const std::string&) { ++lines; });
   const Object& map = OpenCloseUp<Bubbles>(1061).GetObject();
   Broadcast(Msg::GetEnti);
   EXPECT_EQ(lines, 2);

@@ -14,6 +14,9 @@ using namespace test;
 using STATE = Role::STATE;
 using testing::ElementsAre;
 
+/// Her choice is random, so a test that needs one opens the level again; with a fixed seed a few openings do.
+constexpr int kMostOpenings = 20;
+
 double ShareOfYes(const YesNoModel& model) {
   constexpr int kDraws = 20000;
   int yes = 0;
@@ -56,16 +59,18 @@ class YesNoOutcome : public testing::TestWithParam<Outcome> {
   template <class Game>
   Game& OpenWithDecision(int level, bool decision) {
     LaunchGame();
-    for (;;) {
+    for (int tries = 0; tries < kMostOpenings; ++tries) {
       auto& game = OpenLevel<Game>(level);
       RunSeconds(3);
       if (game.NpcSelectYes() == decision) return game;
     }
+    throw std::runtime_error(fmt::format("she never decided {} in {} openings", decision, kMostOpenings));
   }
 
   void ExpectReactionAndWin(const Role& eater, bool evil) {
     std::vector<bool> steps;
-    MsgHandle::Instance().Add(Msg::ADD_EVIL, &eater, [&](bool add) { steps.push_back(add); });
+    const Tracked listening;
+    MsgHandle::Instance().Add(Msg::ADD_EVIL, &listening, [&](bool add) { steps.push_back(add); });
     ASSERT_TRUE(RunUntil([&] { return !steps.empty(); }));
     RunSeconds(1.5f);
     EXPECT_EQ(eater.state(), GetParam().reaction);
@@ -124,7 +129,7 @@ TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
   // Two treats: her yes leaves nothing to regret, and her no both.
   const_cast<LevelTemplate*>(LevelTemplate::Tem(1001, 1))->items = "cake,doughnuts";
   std::set<bool> decisions;
-  while (decisions.size() < 2) {
+  for (int tries = 0; decisions.size() < 2 && tries < kMostOpenings; ++tries) {
     const auto& game = OpenLevel<Guess>(1001);
     RunSeconds(2.5f);
     const bool regrets = !game.NpcSelectYes();
@@ -133,6 +138,7 @@ TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
     EXPECT_EQ(IsShown("MainView/shouzhi_you"), regrets);
     EXPECT_EQ(game.GetObject().Child("table/candian").IsActive(), regrets);
   }
+  EXPECT_EQ(decisions.size(), 2u) << "she never answered both ways";
 }
 
 /// Hides a HUD while its gauge steps after a round, and counts the rounds that its counter then shows.

@@ -12,7 +12,8 @@ struct GuessTheActionPlayer : Player {
   void Play(Pilot& pilot, MapBase& map, bool lose) override {
     pilot.Wait(1.4f);
     pilot.Shot("greeting");
-    pilot.WaitForUi("GuessTheActionView/Question");
+    const Object& first = pilot.WaitForUi("GuessTheActionView/Buttons/LeftTopBtn");
+    pilot.WaitFor("the answers to grow in", [&] { return first.LocalScale().x > 0; });
     for (const char* moment : {"mime-a", "mime-b", "mime-c"}) {
       pilot.Wait(1.1f);
       pilot.Shot(moment);

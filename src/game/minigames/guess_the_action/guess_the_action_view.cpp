@@ -48,7 +48,6 @@ void GuessTheActionView::Init(const WindowArgs&) {
   // A result that is still due belongs to the last map.
   StopRoutines();
   WriteLevelLabel("LevelTex");
-  GetObject().Child("Question").SetActive(false);
   guessTheAction->Init();
   rightSelectIndex = guessTheAction->Mime().rightIndex;
   LayOut(Split(guessTheAction->Mime().selectItems, "|"));
@@ -69,7 +68,6 @@ void GuessTheActionView::LayOut(const std::vector<std::string>& textIds) {
 }
 
 void GuessTheActionView::ShowSelectBtnItems() {
-  GetObject().Child("Question").SetActive(true);
   for (size_t i = 0; i < kButtonNames.size(); ++i) {
     if (ButtonAt(i).IsActive()) Motion::Scale(ButtonAt(i), Vec3(1), 0.5f);
   }
@@ -79,7 +77,6 @@ void GuessTheActionView::Select(int index) {
   if (!guessTheAction || std::exchange(isClicked, true)) return;
   currentSelectIndex = index;
   isSelectRight = index == rightSelectIndex;
-  GetObject().Child("Question").SetActive(false);
   ButtonAt(index).Child("SelectGo").SetActive(true);
   ButtonAt(index).Child(isSelectRight ? "CheckRightIcon" : "CheckFailIcon").SetActive(true);
   Start(Conclude());

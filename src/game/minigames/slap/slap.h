@@ -36,7 +36,7 @@ class Slap : public MapBase {
   std::vector<Handle<SlapPaper>> papers;
 
   void OnStart() override;
-  /// Shows the item, shuffles the papers and starts one of the trees.
+  /// Shows the item, plays the papers' animation and starts one of the trees.
   void Begin();
   static void Finish();
 

@@ -80,11 +80,21 @@ TexturePtr Shoot(const Camera& camera, glm::ivec2 size, bool transparent, const 
   return Keep(std::move(shot), transparent);
 }
 
-/// Ends the pass that is pending, if any, and leaves the scene as it was before.
-void EndWatermarkPass() {
-  const AppendWatermarkInfo pass = std::exchange(s_watermarkInfo, {});
+/// Leaves the scene as it was before the pass: the template hidden and the main camera's depth given back.
+void RestoreAfter(const AppendWatermarkInfo& pass) {
   if (pass.CurWatermarkTemp) pass.CurWatermarkTemp->SetActive(false);
   if (pass.NeedAppendWatermark && Camera::Main()) Camera::Main()->depth = pass.UICameraDepth;
+}
+
+/// Ends the pass that is pending, if any.
+void EndWatermarkPass() { RestoreAfter(std::exchange(s_watermarkInfo, {})); }
+
+/// The watermarked screenshot, or null with a line in the log when it cannot be had.
+TexturePtr ShootWatermark(const AppendWatermarkInfo& pass) {
+  if (!HasCapture() || !Camera::Main()) return nullptr;
+  const bool shot = LoggedAttempt(
+      [&] { Shoot(*Camera::Main(), SizeOf(*last.s_lastCSTexture), last.transparent, pass.CurWatermarkTemp); });
+  return shot ? last.s_lastCSTexture : nullptr;
 }
 
 }  // namespace
@@ -179,12 +189,11 @@ void QzCaptureHelper::LateUpdateAppendWatermark() {
     s_watermarkInfo.WaitTime -= Clock::Delta();
     return;
   }
-  const EventAppendWatermarkOver callback = s_watermarkInfo.OnAppendWatermarkOver;
-  const TexturePtr marked = HasCapture() && Camera::Main() ? Shoot(*Camera::Main(), SizeOf(*last.s_lastCSTexture),
-                                                                   last.transparent, s_watermarkInfo.CurWatermarkTemp)
-                                                           : nullptr;
-  EndWatermarkPass();
-  if (callback) callback(marked);
+  // The pass is over before it draws, so a drawing that fails ends it once rather than failing again every frame.
+  const AppendWatermarkInfo pass = std::exchange(s_watermarkInfo, {});
+  const TexturePtr marked = ShootWatermark(pass);
+  RestoreAfter(pass);
+  if (pass.OnAppendWatermarkOver) pass.OnAppendWatermarkOver(marked);
 }
 
 }  // namespace nayvo

@@ -38,7 +38,8 @@ class QzCaptureHelper {
   static std::string SaveTextureToTemporaryFolderPath(const Texture& texture);
   static std::string SaveTextureToDisk(const Texture& texture, const std::string& fileNameFullPath);
 
-  /// Shows the template, and after `waitTime` captures the main camera again and calls back.
+  /// Shows the template, and after `waitTime` captures the main camera again and calls back. A capture that fails
+  /// ends the pass all the same, with a line in the log and a call back with null.
   static void AppendWatermarkTemplate(Object& watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
                                       int cameraDepth);
   /// The template's first child that shows a picture.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
@@ -172,6 +173,32 @@ TEST(QzCaptureHelper, AWatermarkIsPaintedOverTheSceneAndThenHiddenAgain) {
     return marked != nullptr;
   }));
   EXPECT_TRUE(marked->Pixels().pixels == Bitmap(600, 8, kWhite).pixels);
+  EXPECT_FALSE(mark.IsActive());
+  EXPECT_EQ(Camera::Main()->depth, 0);
+}
+
+TEST(QzCaptureHelper, AWatermarkThatCannotBeDrawnEndsThePassOnceWithNoShot) {
+  test::Make(R"({"tag": "MainCamera", "Camera": {"background": "#FF0000"}})");
+  Object& mark = test::Make(R"({"active": false, "Rect": {"size": 10}, "Image": {}})", &test::MakeCanvas());
+  Image& broken = mark.Require<Image>();
+  broken.material.emplace().shader = "NoSuchShader";
+  broken.material->SetTexture("_MainTex", Texture::White());
+  QzCaptureHelper::SetCaptureScreenParm(false, {40, 30});
+  ASSERT_TRUE(QzCaptureHelper::CaptureScreen(false));
+
+  const Tracked listening;
+  int errorLines = 0;
+  Log::written.Add(&listening, [&](Log::Level level, const std::string&) { errorLines += level == Log::Level::Error; });
+  std::vector<QzCaptureHelper::TexturePtr> answers;
+  QzCaptureHelper::AppendWatermarkTemplate(mark, [&](const auto& texture) { answers.push_back(texture); }, 0.1f, 5);
+  // Driven as a late step of each frame would be, where a fault that escapes is counted.
+  for (int frame = 0; frame < 30; ++frame) {
+    test::RunFrames();
+    Guarded(QzCaptureHelper::LateUpdateAppendWatermark);
+  }
+  EXPECT_EQ(Errors::Count(), 0);
+  EXPECT_EQ(errorLines, 1);
+  EXPECT_THAT(answers, ElementsAre(nullptr));
   EXPECT_FALSE(mark.IsActive());
   EXPECT_EQ(Camera::Main()->depth, 0);
 }

@@ -141,34 +141,70 @@ TEST(Guess, TheLessonPointsAtEveryFoodSheWouldRegret) {
   EXPECT_EQ(decisions.size(), 2u) << "she never answered both ways";
 }
 
-/// Hides a HUD while its gauge steps after a round, and counts the rounds that its counter then shows.
-int RoundsCountedOutOfSight(const std::string& hud) {
-  Object& window = Ui(hud);
+/// Runs until the game has the HUD take its round's step, and then for that much longer.
+void RunPastTheRoundsEffect(float seconds) {
   bool stepping = false;
   const Tracked listening;
   MsgHandle::Instance().Add(Msg::Show_Evil_Eff, &listening, [&] { stepping = true; });
   EXPECT_TRUE(RunUntil([&] { return stepping; }));
-  RunSeconds(0.4f);
-  window.SetActive(false);
-  RunSeconds(1);
-  int counted = 0;
-  for (const Object* pip : window.Child("pro/con").Children()) counted += pip->Child(0).IsActive();
-  return counted;
+  RunSeconds(seconds);
 }
 
-TEST(YesNoHud, TheServingGameCountsARoundOutOfSightAndTheGuessingGameDoesNot) {
-  LaunchGame();
-  const Object& map = OpenLevel<Guess>(1009).GetObject();
-  RunSeconds(3);
-  PressAndMove(ScreenPointOf(map.Child("itemCon/buding")), ScreenPointOf(map.Child("targetPoint")));
-  Release();
-  EXPECT_EQ(RoundsCountedOutOfSight("MainView"), 0);
-
+/// Plays the serving level up to the answer, which takes the round to its effect.
+void AnswerServing() {
   OpenLevel<Place>(1002);
   ASSERT_TRUE(RunUntil([] { return IsShown("PlaceMainView/btns"); }));
   RunSeconds(0.5f);
   Tap(Ui("PlaceMainView/btns/Yes"));
-  EXPECT_EQ(RoundsCountedOutOfSight("PlaceMainView"), 1);
+}
+
+struct OutOfSight {
+  int counted;
+  /// The win window opened after the pause that ends a level's last round.
+  bool won;
+};
+
+/// Hides a HUD that long after its round's effect began, and sees what comes of the round.
+OutOfSight RoundOutOfSight(const std::string& hud, float hiddenAfter) {
+  // The icon grows for 0.3 s, the gauge then steps for 0.4 s, and 1.5 s later the level goes on.
+  constexpr float kRoundEnd = 2.2f;
+  constexpr float kMargin = 1;
+  Object& window = Ui(hud);
+  RunPastTheRoundsEffect(hiddenAfter);
+  window.SetActive(false);
+  const bool won = RunUntil([] { return IsShown("EndView"); }, kRoundEnd - hiddenAfter + kMargin);
+  int counted = 0;
+  for (const Object* pip : window.Child("pro/con").Children()) counted += pip->Child(0).IsActive();
+  return {counted, won};
+}
+
+TEST(YesNoHud, TheServingGamePlaysARoundOutOfSightToItsEndAndTheGuessingGameDoesNot) {
+  LaunchGame();
+  // Hidden while the icon grows, and while the gauge steps.
+  for (const float hiddenAfter : {0.1f, 0.4f}) {
+    const Object& map = OpenLevel<Guess>(1009).GetObject();
+    RunSeconds(3);
+    PressAndMove(ScreenPointOf(map.Child("itemCon/buding")), ScreenPointOf(map.Child("targetPoint")));
+    Release();
+    const OutOfSight guessing = RoundOutOfSight("MainView", hiddenAfter);
+    EXPECT_EQ(guessing.counted, 0) << hiddenAfter;
+    EXPECT_FALSE(guessing.won) << hiddenAfter;
+
+    AnswerServing();
+    const OutOfSight serving = RoundOutOfSight("PlaceMainView", hiddenAfter);
+    EXPECT_EQ(serving.counted, 1) << hiddenAfter;
+    EXPECT_TRUE(serving.won) << hiddenAfter;
+  }
+}
+
+TEST(YesNoHud, AServingRoundOutOfSightEndsWithItsLevel) {
+  LaunchGame();
+  AnswerServing();
+  RunPastTheRoundsEffect(0.1f);
+  OpenLevel<Guess>(1009);
+  RunSeconds(3);
+  EXPECT_FALSE(IsShown("EndView")) << "the serving level's win must not end the guessing one";
+  EXPECT_TRUE(IsShown("MainView"));
 }
 
 }  // namespace

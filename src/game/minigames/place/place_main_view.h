@@ -19,8 +19,8 @@ class PlaceMainView : public YesNoView {
   void OnCreated() override;
   void StartRound(int round) override;
   float StepFor(bool isAdd, int index) const override;
-  /// Only the end of the level stops the serving game from counting its rounds.
-  bool CountsWhileHidden() const override { return true; }
+  /// Only the end of the level stops a serving round that has come to its effect.
+  bool PlaysRoundsOutOfSight() const override { return true; }
   /// She asks her question, and the buttons come in.
   void OnShowTalkTex();
   void OnShowSelfTalkTex(const std::string& textId) { bubble_->Show(textId); }

@@ -19,6 +19,9 @@ int CountRounds(int cfgLevel) {
   return rounds;
 }
 
+/// A round leads somewhere only in the level that played it, not in one that has come after.
+bool InPlay(const Handle<MapBase>& level) { return level && level == MapBase::ins; }
+
 }  // namespace
 
 void YesNoView::OnCreated() {
@@ -62,25 +65,41 @@ void YesNoView::OnShowEvilEff() {
   Object& icon = gauge_->evilIcon();
   const char* effect = isAddEvil ? "Particles/Prefabs/emoji_lv" : "Particles/Prefabs/emoji_hong";
   gaugeEffect_ = ResourceManager::PlayEffect(effect, icon.Position(), Vec3(1), kEffectTime, true, &icon);
-  Start(PulseGauge());
+  RunRoundStep(PulseGauge(MapBase::ins));
 }
 
-Routine YesNoView::PulseGauge() {
+void YesNoView::RunRoundStep(Routine step) {
+  if (!PlaysRoundsOutOfSight()) return void(Start(std::move(step)));
+  // Not Start, whose routines end when the window is hidden. This window starts none of those, so hiding it
+  // stops nothing of its own.
+  Routines::Start(this, std::move(step));
+}
+
+Routine YesNoView::PulseGauge(Handle<MapBase> level) {
   co_await Motion::Scale(gauge_->evilIcon(), Vec3(kPulseScale), kPulseTime);
   Motion::Scale(gauge_->evilIcon(), Vec3(1), kPulseTime);
-  gauge_->AddPro(StepFor(isAddEvil, levelTotalProcess - 1), [this] { OnFinishItem(); });
+  if (!InPlay(level)) co_return;
+  gauge_->AddPro(StepFor(isAddEvil, levelTotalProcess - 1), [this, level] { OnFinishItem(level); });
   if (isAddEvil) Common::PlayUIImpactFeedback(Common::kHapticTap);
 }
 
-void YesNoView::OnFinishItem() {
-  if ((!IsShown() && !CountsWhileHidden()) || isGameover) return;
+void YesNoView::OnFinishItem(const Handle<MapBase>& level) {
+  if ((!IsShown() && !PlaysRoundsOutOfSight()) || isGameover) return;
   counter_->SetProCnt(counter_->proCnt() + 1);
   isGameover = counter_->proCnt() >= levelTotalProcess;
-  After(kRoundGap, [this] {
-    if (counter_->proCnt() < levelTotalProcess) return StartRound(counter_->proCnt() + 1);
+  RunRoundStep(GoOn(level));
+}
+
+/// After a pause, the next round or the win.
+Routine YesNoView::GoOn(Handle<MapBase> level) {
+  co_await Seconds(kRoundGap);
+  if (!InPlay(level)) co_return;
+  if (counter_->proCnt() < levelTotalProcess) {
+    StartRound(counter_->proCnt() + 1);
+  } else {
     UiHandle::CloseAllWindows();
     ShowWin();
-  });
+  }
 }
 
 }  // namespace nayvo

@@ -22,14 +22,19 @@ class YesNoView : public Hud {
   virtual float StepFor(bool isAdd, int index) const = 0;
   void OnGuid(bool left);
   void OnHideGuid();
-  /// Whether a round that the gauge completes while the window is hidden still counts.
-  virtual bool CountsWhileHidden() const { return false; }
+  /// Whether a round whose effect began in sight plays on to its end while the window is hidden, for as long as
+  /// its level is in play: the pulse, the gauge's step, the count and then the next round or the win. Otherwise
+  /// hiding the window drops the pulse and the pause after the count, and a step completed out of sight counts nothing.
+  virtual bool PlaysRoundsOutOfSight() const { return false; }
 
  private:
   void OnAddEvil(bool add);
   void OnShowEvilEff();
-  Routine PulseGauge();
-  void OnFinishItem();
+  /// Starts a step of a round as this window's rule for hidden rounds has it.
+  void RunRoundStep(Routine step);
+  Routine PulseGauge(Handle<MapBase> level);
+  void OnFinishItem(const Handle<MapBase>& level);
+  Routine GoOn(Handle<MapBase> level);
 
   MyWidget::EvilPro::Type style_;
   std::unique_ptr<MyWidget::EvilPro> gauge_;

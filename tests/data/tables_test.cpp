@@ -100,7 +100,7 @@ TEST(Tables, EveryOtherReferenceHasItsRow) {
 
 TEST(Tables, EveryTextIsTranslatedAndKeepsItsPlaceholder) {
   const auto count = [](const std::string& text, const char* mark) { return Split(text, mark).size(); };
-  ASSERT_EQ(StringsTemplate::Dic().size(), 331u);
+  ASSERT_EQ(StringsTemplate::Dic().size(), 330u);
   for (const auto& [id, row] : StringsTemplate::Dic()) {
     std::vector<std::string> cells = {row->text_en, row->text_zh};
     // The switch labels "ON" and "OFF" are understood everywhere.

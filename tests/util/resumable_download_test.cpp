@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 
 #include "engine/app/stay_awake.h"
 #include "engine/core/files.h"
@@ -33,6 +36,15 @@ class ResumableDownload : public testing::Test {
     server.cutAfter = bytes;
     EXPECT_EQ(Fetch(), Code::DownloadError);
     server.cutAfter = 0;
+  }
+
+  /// Runs `StartYield` as a routine. False when it does not end.
+  bool Yield(const std::string& name, WebRequestDownload::UpdateCallback onUpdate,
+             WebRequestDownload::ErrorCallback onError) {
+    const Tracked running;
+    const RoutineHandle routine =
+        Routines::Start(&running, download.StartYield(folder / "in", name, 0, std::move(onUpdate), std::move(onError)));
+    return test::RunWhileWaiting([&] { return !routine.IsRunning(); });
   }
 
   bool HasTheServersFile() const { return ReadFile(target) == server.Content() && !ReadFile(temporary); }
@@ -120,30 +132,80 @@ TEST_F(ResumableDownload, AnAbortLeavesADownloadBeingCancelledToEndAsCancelled) 
   EXPECT_EQ(End(), Code::Abort) << "a running one is aborted";
 }
 
-TEST_F(ResumableDownload, HoldsTheScreenOnAndTheAppRunningUntilTheEnd) {
-  std::atomic<int> steps = 0, heldSteps = 0;
+TEST_F(ResumableDownload, KeepsTheScreenOnAndTheAppRunningFromTheFirstStartOn) {
+  const auto kept = [] { return StayAwake::KeepsScreenOn() && StayAwake::RunsInBackground(); };
+  std::atomic<int> steps = 0, keptSteps = 0;
   const auto watch = [&](WebRequestDownload&, auto...) {
     ++steps;
-    heldSteps += StayAwake::KeepsScreenOn() && StayAwake::RunsInBackground();
+    keptSteps += kept();
   };
-  const auto released = [] { return !StayAwake::KeepsScreenOn() && !StayAwake::RunsInBackground(); };
-  EXPECT_TRUE(released());
+  EXPECT_FALSE(StayAwake::KeepsScreenOn() || StayAwake::RunsInBackground());
+  EXPECT_EQ(Fetch("../outside"), Code::Forbidden);
+  EXPECT_TRUE(kept()) << "after a refused start";
   Begin("file", watch);
   EXPECT_EQ(End(), Code::None);
   EXPECT_GT(steps, 1);
-  EXPECT_EQ(heldSteps, steps);
-  EXPECT_TRUE(released()) << "after a finished download";
+  EXPECT_EQ(keptSteps, steps);
+  EXPECT_TRUE(kept()) << "after a finished download";
+}
 
-  EXPECT_EQ(Fetch("missing"), Code::NotFound);
-  EXPECT_TRUE(released()) << "after a failed one";
-  EXPECT_EQ(Fetch("../outside"), Code::Forbidden);
-  EXPECT_TRUE(released()) << "after a refused one";
-  Begin("file", [](WebRequestDownload& running, auto...) { running.Cancel(); });
-  EXPECT_EQ(End(), Code::Cancel);
-  EXPECT_TRUE(released()) << "after a cancelled one";
-  for (int i = 0; i < 3; ++i) Begin();
-  EXPECT_EQ(End(), Code::None);
-  EXPECT_TRUE(released()) << "after one that aborted others";
+TEST_F(ResumableDownload, ACallbackThatThrowsLeavesTheAttemptToEndAsItWouldHave) {
+  const Tracked listening;
+  std::atomic<int> errorLines = 0;
+  Log::written.Add(&listening, [&](Log::Level level, const std::string&) { errorLines += level == Log::Level::Error; });
+  struct Case {
+    std::string name;
+    bool inTheErrorCallback;
+    bool throwsAStandardException;
+  };
+  for (const auto& [name, inTheErrorCallback, standard] : {Case{"missing", true, true}, Case{"../outside", true, true},
+                                                           Case{"file", false, true}, Case{"file", false, false}}) {
+    std::pair<Code, int> ends[2];
+    for (const bool throws : {false, true}) {
+      const auto fail = [=] {
+        if (!throws) return;
+        if (standard) throw std::runtime_error("the callback gave up");
+        throw 7;
+      };
+      const int linesBefore = errorLines;
+      const auto onUpdate = [=](WebRequestDownload&, std::int64_t bytes, auto...) {
+        if (bytes == 0 && !inTheErrorCallback) fail();  // No bytes: the report that the file is in place.
+      };
+      const auto onError = [=](WebRequestDownload&) {
+        if (inTheErrorCallback) fail();
+      };
+      ASSERT_TRUE(Yield(name, onUpdate, onError)) << name;
+      test::RunFrames();
+      EXPECT_TRUE(download.isDone) << name;
+      ends[throws] = {download.errorCode, errorLines - linesBefore};
+    }
+    EXPECT_EQ(ends[1].first, ends[0].first) << name << (standard ? "" : " with a throw of an int");
+    EXPECT_EQ(ends[1].second, ends[0].second + 1) << name << (standard ? "" : " with a throw of an int");
+  }
+  EXPECT_TRUE(HasTheServersFile());
+
+  // Midway, a throw fails the download, as a failed write would; whatever is thrown.
+  const auto failMidway = [](WebRequestDownload&, std::int64_t bytes, auto...) {
+    if (bytes > 0) throw 7;
+  };
+  ASSERT_TRUE(Yield("file", failMidway, {}));
+  EXPECT_EQ(download.errorCode, Code::DownloadError);
+}
+
+TEST_F(ResumableDownload, AStartThatCannotMakeItsThreadFailsAtOnce) {
+  const auto startWithoutThreads = [this] {
+    constexpr uid_t kNobody = 65534;
+    // The limit does not bind root.
+    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(3);
+    Begin();
+    _exit(download.isDone && download.errorCode == Code::NoResponse && errors == 1 ? 0 : 1);
+  };
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+  // A child forked from a process with threads would be stopped by the thread sanitizer at its first new thread.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(startWithoutThreads(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ResumableDownload, AnAbortedAttemptDoesNotTouchTheNext) {

@@ -11,10 +11,10 @@ class FrameLoop {
   /// Runs one frame, all but its drawing.
   static void Step();
 
-  /// The app went to the background or came back. A window runs no frames in between, unless StayAwake holds them.
+  /// The app went to the background or came back. A window then runs no frames, unless StayAwake keeps them going.
   static void SetPaused(bool paused);
   static bool IsPaused();
-  /// Whether a window runs frames now: in the foreground, or in the background while StayAwake holds them.
+  /// Whether a window runs frames now: in the foreground, or in the background once StayAwake keeps them going.
   static bool RunsFrames();
   static void SetFocused(bool focused);
 

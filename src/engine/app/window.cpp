@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 #include "engine/app/frame_loop.h"
@@ -76,16 +75,9 @@ WindowLayout LayOut() {
   return {Vec2(width, height), (width - Screen::width) / 2, static_cast<float>(height) / std::max(pointsHigh, 1)};
 }
 
-/// Keeps the screen saver off while StayAwake holds the screen on, and then puts it back as it was.
-void KeepScreenOnAsHeld() {
-  static std::optional<bool> saverWasOn;
-  const bool held = StayAwake::KeepsScreenOn();
-  if (held && !saverWasOn) {
-    saverWasOn = SDL_IsScreenSaverEnabled();
-    SDL_DisableScreenSaver();
-  } else if (!held && saverWasOn) {
-    if (*std::exchange(saverWasOn, std::nullopt)) SDL_EnableScreenSaver();
-  }
+/// Once StayAwake keeps the screen on, the screen saver stays off.
+void KeepScreenOnIfAsked() {
+  if (StayAwake::KeepsScreenOn() && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 }
 
 }  // namespace
@@ -135,7 +127,7 @@ void Window::SetIcon(const Bitmap& icon) {
 void Window::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 void Window::PollEvents() {
-  KeepScreenOnAsHeld();
+  KeepScreenOnIfAsked();
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, LayOut());
 }
 

@@ -31,7 +31,7 @@ class Window {
   static void Finish();
 
   /// Polls, steps and presents at the target frame rate until a quit is asked for. It sleeps while minimised, unless
-  /// StayAwake holds the frames running, and then steps without presenting.
+  /// StayAwake keeps the frames running, and then steps without presenting.
   static void Run();
 };
 

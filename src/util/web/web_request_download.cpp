@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/stay_awake.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/thread_log.h"
@@ -12,19 +13,32 @@ namespace nayvo {
 
 using State = ContentDownload::ContentStateEnum;
 
+namespace {
+
+std::string WhatOf(const std::exception_ptr& thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
+}
+
+}  // namespace
+
 WebRequestDownload::~WebRequestDownload() {
   const Lock lock(lock_);
   contentFile.reset();
-  awake_.reset();
 }
 
 void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, std::int64_t /*fullLength*/,
                                UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit) {
+  StayAwake::Keep();
   const Lock lock(lock_);
   // A cancelled attempt ends as its next read step would have ended it.
   if (contentFile && contentFile->state == State::Canceling) Fail(ErrorCodeEnum::Cancel);
   Abort();
-  if (!awake_) awake_.emplace();
   rootPath = root;
   localName = localFileName;
   speedLimit = limit;
@@ -44,7 +58,12 @@ void WebRequestDownload::Start(const std::string& root, const std::string& local
   }
   workers_.remove_if(
       [](const auto& worker) { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  workers_.push_back(std::async(std::launch::async, &WebRequestDownload::Run, this, attempt_));
+  try {
+    workers_.push_back(std::async(std::launch::async, &WebRequestDownload::Run, this, attempt_));
+  } catch (const std::system_error& error) {
+    // No thread, so no request: as if it could not be sent.
+    Fail(ErrorCodeEnum::NoResponse, error.what());
+  }
 }
 
 Routine WebRequestDownload::StartYield(std::string root, std::string localFileName, std::int64_t /*fullLength*/,
@@ -94,8 +113,9 @@ bool WebRequestDownload::Step(int attempt, const std::function<void()>& step) {
   } catch (const std::system_error& error) {
     const bool full = error.code().value() == ENOSPC || error.code().value() == EDQUOT;
     if (isRunning()) Fail(full ? ErrorCodeEnum::SpaceNotEnough : ErrorCodeEnum::DownloadError, error.what());
-  } catch (const std::exception& error) {
-    if (isRunning()) Fail(ErrorCodeEnum::DownloadError, error.what());
+  } catch (...) {
+    // A progress callback may throw anything.
+    if (isRunning()) Fail(ErrorCodeEnum::DownloadError, WhatOf(std::current_exception()));
   }
   return isRunning();
 }
@@ -114,9 +134,14 @@ void WebRequestDownload::Fail(ErrorCodeEnum code, const std::string& message) {
 void WebRequestDownload::EndAttempt(const std::function<void()>& report) {
   contentFile.reset();
   const int ended = attempt_;
-  report();
+  try {
+    report();
+  } catch (...) {
+    // The attempt is over all the same, or whoever waits for its end would wait for ever.
+    ThreadLog::Error(fmt::format("WebRequestDownload - \"{}\" callback failed!\nMessage:{}", localName,
+                                 WhatOf(std::current_exception())));
+  }
   if (attempt_ != ended) return;  // The callback has begun another.
-  awake_.reset();
   isDone = true;
 }
 

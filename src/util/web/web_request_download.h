@@ -6,7 +6,6 @@
 #include <list>
 #include <mutex>
 
-#include "engine/app/stay_awake.h"
 #include "engine/io/http_request.h"
 #include "engine/time/routine.h"
 #include "util/web/content_download.h"
@@ -15,10 +14,12 @@ namespace nayvo {
 
 /// Downloads one file on a thread of its own, and goes on from where a failed attempt stopped if the server's file
 /// has not changed. The final file is replaced only by one of the length that the server announced; when it announced
-/// none, the file is put in place all the same, but the attempt ends with `UnmatchedLength`. While an attempt runs, the
-/// screen stays on and the app runs in the background.
+/// none, the file is put in place all the same, but the attempt ends with `UnmatchedLength`. From the first start on,
+/// the screen stays on and the app runs in the background until the program ends.
 /// The callbacks run on whichever thread finds the news, mostly the download's, with its lock held: they must not
-/// touch the scene, and log only through `ThreadLog`.
+/// touch the scene, and log only through `ThreadLog`. A progress callback that throws while bytes are coming fails
+/// the attempt with `DownloadError`; one that throws as the attempt ends is logged, and the attempt ends as it would
+/// have.
 class WebRequestDownload {
  public:
   enum class ErrorCodeEnum {
@@ -47,7 +48,7 @@ class WebRequestDownload {
   ~WebRequestDownload();
 
   /// Ends a running attempt first, as `Abort` does, or with `Cancel` when it was being cancelled. `limit` is in KB/s,
-  /// and 0 is none. A name that leads out of `root` is `Forbidden`.
+  /// and 0 is none. A name that leads out of `root` is `Forbidden`; when no thread can be had for it, `NoResponse`.
   void Start(const std::string& root, const std::string& localFileName, std::int64_t fullLength,
              UpdateCallback onUpdate, ErrorCallback onError, std::int64_t limit = 0);
   /// `Start`, and then waits until the attempt has ended.
@@ -98,8 +99,6 @@ class WebRequestDownload {
   std::optional<ContentDownload> contentFile;
   /// Whether the answer said how long the file is.
   bool lengthAnnounced_ = false;
-  /// Held from a start to the end of its attempt.
-  std::optional<StayAwake::Hold> awake_;
   /// Counts the starts, so that a thread can tell that its own attempt is over.
   int attempt_ = 0;
   /// Last, so that the threads are waited for before anything else goes.

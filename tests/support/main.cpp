@@ -17,13 +17,16 @@ class FailOnCountedErrors : public testing::EmptyTestEventListener {
 }  // namespace
 }  // namespace nayvo
 
-/// A single test runs here, as ctest runs each; a selection of several hands each to a process of its own.
+/// A single run of a single test is made here, as ctest makes each; anything more hands each run to a process of its
+/// own.
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  if (!GTEST_FLAG_GET(list_tests)) {
-    if (std::vector<std::string> tests = nayvo::test::SelectedTests(); tests.size() > 1) {
+  // A filter that is one test's name, as ctest gives, selects that test alone.
+  const bool oneRun = GTEST_FLAG_GET(repeat) == 1 && GTEST_FLAG_GET(filter).find_first_of("*?:-") == std::string::npos;
+  if (!GTEST_FLAG_GET(list_tests) && !oneRun) {
+    std::vector<std::string> tests = nayvo::test::SelectedTests();
+    if (tests.size() > 1 || GTEST_FLAG_GET(repeat) != 1)
       return nayvo::test::RunEachInAProcessOfItsOwn(std::move(tests));
-    }
   }
   testing::UnitTest::GetInstance()->listeners().Append(new nayvo::FailOnCountedErrors);
   nayvo::Clock::UseFixedStep(1.0 / 60);

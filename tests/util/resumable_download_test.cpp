@@ -204,8 +204,10 @@ TEST_F(ResumableDownload, AStartThatCannotMakeItsThreadFailsAtOnce) {
   };
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   // A child forked from a process with threads would be stopped by the thread sanitizer at its first new thread.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(startWithoutThreads(), testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(ResumableDownload, AnAbortedAttemptDoesNotTouchTheNext) {

@@ -110,40 +110,43 @@ struct Result {
   Outcome outcome;
 };
 
+/// What ended a test's process badly, when it was not the test's own failure: a signal, or a status that the test's
+/// result does not explain. Empty when the process ended as its result says.
+std::string FailureOfProcess(int status, const std::optional<Outcome>& told) {
+  if (WIFSIGNALED(status)) return fmt::format("its process ended on signal {}", WTERMSIG(status));
+  if (told && (WEXITSTATUS(status) == 0 || told == Outcome::Failed)) return "";
+  return fmt::format("its process ended with status {} {} the test", WEXITSTATUS(status),
+                     told ? "after" : "before the end of");
+}
+
 /// Runs one test in a child, printing its lines from its start to its result, and tells how it went.
 Outcome RunOne(const std::string& name) {
   std::vector<std::string> arguments{"--gtest_filter=" + name, Coloured() ? "--gtest_color=yes" : "--gtest_color=no"};
   if (GTEST_FLAG_GET(also_run_disabled_tests)) arguments.push_back("--gtest_also_run_disabled_tests");
   if (!GTEST_FLAG_GET(print_time)) arguments.push_back("--gtest_print_time=0");
   Child child(arguments);
-  std::string block, line;
+  // With the brief flag, the lines wait until the test is known to have failed.
+  std::string held, line;
   bool running = false;
   std::optional<Outcome> told;
   while (child.ReadLine(line)) {
     const std::string plain = WithoutColour(line);
     running = running || plain.starts_with("[ RUN      ]");
     if (!running || told) continue;
-    block += line + "\n";
+    held += line + "\n";
     if (plain.starts_with("[       OK ]")) told = Outcome::Passed;
     if (plain.starts_with("[  SKIPPED ]")) told = Outcome::Skipped;
     if (plain.starts_with("[  FAILED  ]")) told = Outcome::Failed;
     if (GTEST_FLAG_GET(brief)) continue;
-    fmt::print("{}\n", line);
+    fmt::print("{}", std::exchange(held, {}));
     std::fflush(stdout);
-    block.clear();
   }
-  const int status = child.Wait();
   Outcome outcome = told.value_or(Outcome::Failed);
-  if (WIFSIGNALED(status)) {
-    block +=
-        fmt::format("{}{} (its process ended on signal {})\n", Tag("[  FAILED  ] ", false), name, WTERMSIG(status));
-    outcome = Outcome::Failed;
-  } else if (!told || (WEXITSTATUS(status) != 0 && outcome != Outcome::Failed)) {
-    block += fmt::format("{}{} (its process ended with status {} {} the test)\n", Tag("[  FAILED  ] ", false), name,
-                         WEXITSTATUS(status), told ? "after" : "before the end of");
+  if (const std::string failure = FailureOfProcess(child.Wait(), told); !failure.empty()) {
+    held += fmt::format("{}{} ({})\n", Tag("[  FAILED  ] ", false), name, failure);
     outcome = Outcome::Failed;
   }
-  if (outcome == Outcome::Failed || !GTEST_FLAG_GET(brief)) fmt::print("{}", block);
+  if (outcome == Outcome::Failed || !GTEST_FLAG_GET(brief)) fmt::print("{}", held);
   std::fflush(stdout);
   return outcome;
 }

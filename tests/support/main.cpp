@@ -20,14 +20,9 @@ class FailOnCountedErrors : public testing::EmptyTestEventListener {
 /// A single run of a single test is made here, as ctest makes each; anything more hands each run to a process of its
 /// own.
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   testing::InitGoogleMock(&argc, argv);
-  // A filter that is one test's name, as ctest gives, selects that test alone.
-  const bool oneRun = GTEST_FLAG_GET(repeat) == 1 && GTEST_FLAG_GET(filter).find_first_of("*?:-") == std::string::npos;
-  if (!GTEST_FLAG_GET(list_tests) && !oneRun) {
-    std::vector<std::string> tests = nayvo::test::SelectedTests();
-    if (tests.size() > 1 || GTEST_FLAG_GET(repeat) != 1)
-      return nayvo::test::RunEachInAProcessOfItsOwn(std::move(tests));
-  }
+  if (nayvo::test::WantsProcessesOfTheirOwn(argc, argv)) return nayvo::test::RunEachInAProcessOfItsOwn(arguments);
   testing::UnitTest::GetInstance()->listeners().Append(new nayvo::FailOnCountedErrors);
   nayvo::Clock::UseFixedStep(1.0 / 60);
   nayvo::Random::Seed(1);

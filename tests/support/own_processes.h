@@ -9,15 +9,20 @@
 /// same data folder. So rather than give every static a reset that only tests would use, each test gets a fresh
 /// process, and what one test leaves behind can never reach another, in whatever order or selection they run.
 ///
-/// The parent speaks as the test framework does: each test's own lines as it runs, then the summary. It honours
-/// the filter, shuffle, random seed, repeat, fail-fast, brief and colour flags. A test that crashes, or whose
-/// process fails after the test passed (a sanitizer's report at exit), is a failed test.
+/// The parent does what the framework would do with the whole run: the filter, the disabled tests, sharding,
+/// shuffling with its seed, repeating, brief output and colour. Each test's process gets the binary's own arguments
+/// with the selection overridden (that one test, once, unshuffled and in full), and none of the framework's
+/// variables, which the parent has applied, so every other flag reaches the test as given. A test that crashes,
+/// runs past its time limit, or whose process fails after the test passed (a sanitizer's report at exit) is a
+/// failed test.
 namespace nayvo::test {
 
-/// The full names of the tests that the flags select, in the order of the source, as the framework lists them.
-std::vector<std::string> SelectedTests();
+/// Whether the flags, already read by the framework, ask for more than a single run of a single test, as ctest
+/// gives, and so for processes of their own. A listing, a request for help or a death test's process runs here.
+bool WantsProcessesOfTheirOwn(int argc, char** argv);
 
-/// Runs those tests as the flags ask, and gives the exit status: 0 when every test passed.
-int RunEachInAProcessOfItsOwn(std::vector<std::string> tests);
+/// Runs the selected tests as the flags ask, and gives the exit status: 0 when every test passed. `arguments` are
+/// the binary's own, as it was given them. A report file, which only ctest writes for such a run, is refused.
+int RunEachInAProcessOfItsOwn(const std::vector<std::string>& arguments);
 
 }  // namespace nayvo::test

@@ -1,33 +1,193 @@
 #include "support/own_processes.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
 
+#include "engine/core/temporary_folder.h"
+#include "support/other_process.h"
 #include "support/shell_command.h"
 
 namespace nayvo::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
-// What a test leaves behind in its process. The disabled tests are the fixture of the one below, which runs them.
+// The disabled suites are the fixture of the tests below, which run them through the binary. Each test of it passes
+// unless the variable names what it should do wrong.
+bool Asked(std::string_view misdeed) {
+  const char* asked = std::getenv("NAYVO_RUNNER_FIXTURE");
+  return asked && std::string_view(asked).find(misdeed) != std::string_view::npos;
+}
+
+// What a test leaves behind in its process.
 int marks = 0;
+constexpr auto kLongest = std::chrono::seconds(60);
 
-TEST(OwnProcesses, DISABLED_FindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
-TEST(OwnProcesses, DISABLED_AlsoFindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
-TEST(OwnProcesses, DISABLED_Crashes) { std::abort(); }
+TEST(DISABLED_RunnerFixture, FindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
+TEST(DISABLED_RunnerFixture, AlsoFindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
 
-TEST(OwnProcesses, ASelectionRunsEachTestAloneInAnyOrderAndACrashFailsOnlyItself) {
+TEST(DISABLED_RunnerFixture, MayCrash) {
+  if (!Asked("crash")) return;
+  // The sanitizers' handler would make an exit of it.
+  std::signal(SIGSEGV, SIG_DFL);
+  std::raise(SIGSEGV);
+}
+
+TEST(DISABLED_RunnerFixture, MayHang) {
+  if (!Asked("hang")) return;
+  if (const char* file = std::getenv("NAYVO_RUNNER_FIXTURE_PID")) std::ofstream(file) << getpid() << "\n";
+  std::this_thread::sleep_for(kLongest);
+}
+
+TEST(DISABLED_RunnerFixture, MayLeaveAProcessHoldingItsOutput) {
+  if (Asked("leave")) EXPECT_EQ(std::system("sleep 100 2>/dev/null &"), 0);
+}
+
+class DISABLED_RunnerFixtureTeardown : public testing::Test {
+ protected:
+  static void TearDownTestSuite() {
+    if (!Asked("teardown")) return;
+    std::puts("a line after the result");
+    ADD_FAILURE() << "the suite's teardown failed";
+  }
+};
+
+TEST_F(DISABLED_RunnerFixtureTeardown, Passes) {}
+
+template <class T>
+class DISABLED_RunnerFixtureTyped : public testing::Test {};
+using TwoTypes = testing::Types<int, char>;
+TYPED_TEST_SUITE(DISABLED_RunnerFixtureTyped, TwoTypes);
+TYPED_TEST(DISABLED_RunnerFixtureTyped, Runs) {}
+
+constexpr int kFixtureTests = 8;
+
+/// Runs the fixture through this binary as a maintainer would, with variables before it and flags after it.
+std::string RunTheFixture(const std::string& variables, const std::string& flags = "") {
   const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
-  for (const char* order : {"", " --gtest_shuffle"}) {
-    const std::string output =
-        OutputOf(binary + " --gtest_also_run_disabled_tests --gtest_filter='OwnProcesses.DISABLED_*'" + order +
-                 " 2>/dev/null; echo status $?");
-    EXPECT_THAT(output, HasSubstr("[  PASSED  ] 2 tests.\n")) << output;
-    EXPECT_THAT(output, HasSubstr("[  FAILED  ] 1 test, listed below:\n[  FAILED  ] OwnProcesses.DISABLED_Crashes\n"));
-    EXPECT_THAT(output, testing::EndsWith("status 1\n"));
+  return OutputOf(
+      fmt::format("timeout -k 5 {} env {} {} --gtest_also_run_disabled_tests "
+                  "--gtest_filter='DISABLED_RunnerFixture*' {} 2>&1; echo status $?",
+                  kLongest.count(), variables, binary, flags));
+}
+
+std::vector<std::string> TestsRun(const std::string& output) {
+  static const std::regex run(R"(\[ RUN      \] (\S+))");
+  std::vector<std::string> names;
+  for (auto match = std::sregex_iterator(output.begin(), output.end(), run); match != std::sregex_iterator(); ++match)
+    names.push_back((*match)[1]);
+  return names;
+}
+
+TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
+  struct Case {
+    const char* what;
+    std::string variables, flags;
+    std::vector<std::string> shows, hides;
+    int status;
+  };
+  const std::string passed = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests);
+  const std::string allButOne = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 1);
+  const Case cases[] = {
+      {"disabled tests, alone and typed", "", "", {passed, "DISABLED_RunnerFixtureTyped/1.Runs"}, {"FAILED"}, 0},
+      {"shuffled", "", "--gtest_shuffle", {passed, "Randomizing tests' orders"}, {"FAILED"}, 0},
+      {"a variable that repeats",
+       "GTEST_REPEAT=2",
+       "",
+       {"(iteration 1)", "(iteration 2)", passed + "\nRepeating"},
+       {"(iteration 3)"},
+       0},
+      {"brief", "GTEST_BRIEF=1", "", {passed}, {"[ RUN", "Running"}, 0},
+      {"a variable for the tests", "GTEST_PRINT_TIME=0", "", {"[       OK ] DISABLED_RunnerFixture.MayCrash\n"}, {}, 0},
+      {"a crash",
+       "NAYVO_RUNNER_FIXTURE=crash",
+       "",
+       {allButOne, "[  FAILED  ] DISABLED_RunnerFixture.MayCrash (its process ended on signal 11, SIGSEGV)"},
+       {},
+       1},
+      {"a hang under a short limit",
+       "NAYVO_RUNNER_FIXTURE=hang NAYVO_TEST_TIMEOUT=1",
+       "",
+       {allButOne, "MayHang (it ran past its limit of 1 s"},
+       {},
+       1},
+      {"a line after a result",
+       "NAYVO_RUNNER_FIXTURE=teardown",
+       "",
+       {"[       OK ] DISABLED_RunnerFixtureTeardown.Passes", "a line after the result\n",
+        "the suite's teardown failed", "Passes (its process ended with status 1 after the test)"},
+       {},
+       1},
+      {"a process left holding the output", "NAYVO_RUNNER_FIXTURE=leave", "", {passed}, {}, 0},
+      {"a report", "", "--gtest_output=xml:report.xml", {"ctest --output-junit"}, {"[ RUN"}, 2},
+  };
+  for (const Case& each : cases) {
+    const std::string output = RunTheFixture(each.variables, each.flags);
+    for (const std::string& shown : each.shows) EXPECT_THAT(output, HasSubstr(shown)) << each.what << "\n" << output;
+    for (const std::string& hidden : each.hides) EXPECT_THAT(output, Not(HasSubstr(hidden))) << each.what;
+    EXPECT_THAT(output, testing::EndsWith(fmt::format("status {}\n", each.status))) << each.what;
+  }
+}
+
+TEST(OwnProcesses, ShardsSplitTheRunAndEachPassesSeedGivesItsOrder) {
+  const TemporaryFolder folder;
+  std::multiset<std::string> sharded;
+  for (const int shard : {0, 1}) {
+    const std::string status = folder / fmt::format("shard{}", shard);
+    const std::string output = RunTheFixture(
+        fmt::format("GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX={} GTEST_SHARD_STATUS_FILE={}", shard, status));
+    EXPECT_THAT(output, testing::EndsWith("status 0\n")) << output;
+    EXPECT_TRUE(std::filesystem::exists(status));
+    for (const std::string& name : TestsRun(output)) sharded.insert(name);
+  }
+  const std::vector<std::string> all = TestsRun(RunTheFixture(""));
+  EXPECT_EQ(sharded, std::multiset<std::string>(all.begin(), all.end())) << "each test once, in one shard or the other";
+
+  const std::vector<std::string> twoPasses =
+      TestsRun(RunTheFixture("", "--gtest_shuffle --gtest_repeat=2 --gtest_random_seed=5"));
+  ASSERT_EQ(twoPasses.size(), 2u * kFixtureTests);
+  const std::vector<std::string> second(twoPasses.begin() + kFixtureTests, twoPasses.end());
+  EXPECT_EQ(second, TestsRun(RunTheFixture("", "--gtest_shuffle --gtest_random_seed=6")));
+  EXPECT_NE(second, all);
+}
+
+/// Whether a process has ended; a child of a process that has gone may wait a moment to be reaped.
+bool Ended(pid_t id) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", id));
+  std::string pid, name, state;
+  return !(stat >> pid >> name >> state) || state == "Z";
+}
+
+TEST(OwnProcesses, AStoppedRunEndsItsRunningTestFirst) {
+  const TemporaryFolder folder;
+  const std::string pidFile = folder / "pid";
+  const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    std::filesystem::remove(pidFile);
+    Process run(
+        fmt::format("env NAYVO_RUNNER_FIXTURE=hang NAYVO_RUNNER_FIXTURE_PID={} {} "
+                    "--gtest_also_run_disabled_tests --gtest_filter='DISABLED_RunnerFixture.May*' >/dev/null",
+                    pidFile, binary));
+    pid_t test = 0;
+    for (int tries = 0; tries < 1000 && !(std::ifstream(pidFile) >> test); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(test, 0) << "the hanging test never started";
+    const int status = run.Stop(signal);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+    bool ended = false;
+    for (int tries = 0; tries < 500 && !(ended = Ended(test)); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ended) << "signal " << signal;
   }
 }
 

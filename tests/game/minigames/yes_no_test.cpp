@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/ui/controls/slider.h"
 #include "game/minigames/guess/guess.h"
 #include "game/minigames/place/place.h"
 #include "support/maps.h"
@@ -150,12 +151,28 @@ void RunPastTheRoundsEffect(float seconds) {
   RunSeconds(seconds);
 }
 
-/// Plays the serving level up to the answer, which takes the round to its effect.
-void AnswerServing() {
-  OpenLevel<Place>(1002);
+/// Plays an open serving level up to the answer, which takes the round to its effect.
+void AnswerServingRound(const MapBase&) {
   ASSERT_TRUE(RunUntil([] { return IsShown("PlaceMainView/btns"); }));
   RunSeconds(0.5f);
   Tap(Ui("PlaceMainView/btns/Yes"));
+}
+
+void AnswerServing() { AnswerServingRound(OpenLevel<Place>(1002)); }
+
+/// Plays an open guessing level up to the guess, which takes the round to its effect.
+void AnswerGuessingRound(const MapBase& level) {
+  const Object& map = level.GetObject();
+  RunSeconds(3);
+  PressAndMove(ScreenPointOf(map.Child("itemCon/buding")), ScreenPointOf(map.Child("targetPoint")));
+  Release();
+}
+
+/// The rounds that a HUD's counter shows as played.
+int CountedRounds(const Object& hud) {
+  int counted = 0;
+  for (const Object* pip : hud.Child("pro/con").Children()) counted += pip->Child(0).IsActive();
+  return counted;
 }
 
 struct OutOfSight {
@@ -173,19 +190,14 @@ OutOfSight RoundOutOfSight(const std::string& hud, float hiddenAfter) {
   RunPastTheRoundsEffect(hiddenAfter);
   window.SetActive(false);
   const bool won = RunUntil([] { return IsShown("EndView"); }, kRoundEnd - hiddenAfter + kMargin);
-  int counted = 0;
-  for (const Object* pip : window.Child("pro/con").Children()) counted += pip->Child(0).IsActive();
-  return {counted, won};
+  return {CountedRounds(window), won};
 }
 
 TEST(YesNoHud, TheServingGamePlaysARoundOutOfSightToItsEndAndTheGuessingGameDoesNot) {
   LaunchGame();
   // Hidden while the icon grows, and while the gauge steps.
   for (const float hiddenAfter : {0.1f, 0.4f}) {
-    const Object& map = OpenLevel<Guess>(1009).GetObject();
-    RunSeconds(3);
-    PressAndMove(ScreenPointOf(map.Child("itemCon/buding")), ScreenPointOf(map.Child("targetPoint")));
-    Release();
+    AnswerGuessingRound(OpenLevel<Guess>(1009));
     const OutOfSight guessing = RoundOutOfSight("MainView", hiddenAfter);
     EXPECT_EQ(guessing.counted, 0) << hiddenAfter;
     EXPECT_FALSE(guessing.won) << hiddenAfter;
@@ -205,6 +217,28 @@ TEST(YesNoHud, AServingRoundOutOfSightEndsWithItsLevel) {
   RunSeconds(3);
   EXPECT_FALSE(IsShown("EndView")) << "the serving level's win must not end the guessing one";
   EXPECT_TRUE(IsShown("MainView"));
+}
+
+TEST(YesNoHud, ARoundOfALevelThatHasGoneMovesNothingInTheSameLevelOpenedAgain) {
+  struct Case {
+    int level;
+    const char* hud;
+    void (*answer)(const MapBase&);
+  };
+  const Case cases[] = {{1002, "PlaceMainView", AnswerServingRound}, {1009, "MainView", AnswerGuessingRound}};
+  LaunchGame();
+  for (const auto& [level, hud, answer] : cases) {
+    answer(OpenLevel(level));
+    // The icon has grown and the gauge steps.
+    RunPastTheRoundsEffect(0.4f);
+    const MapBase& again = OpenLevel(level);
+    // Longer than the old round's steps and its pause would take.
+    RunSeconds(2);
+    EXPECT_EQ(Ui(hud).Child("Slider").Require<Slider>().Value(), 0) << hud;
+    EXPECT_EQ(CountedRounds(Ui(hud)), 0) << hud;
+    answer(again);
+    EXPECT_TRUE(RunUntil([] { return IsShown("EndView"); })) << hud << "'s own round must win its level";
+  }
 }
 
 }  // namespace

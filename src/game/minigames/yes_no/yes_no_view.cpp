@@ -3,6 +3,7 @@
 #include "engine/scene/motion.h"
 #include "framework/common.h"
 #include "framework/resource_manager.h"
+#include "framework/timer_handle.h"
 #include "framework/ui/ui_handle.h"
 
 namespace nayvo {
@@ -36,6 +37,8 @@ void YesNoView::Init(const WindowArgs&) {
   isGameover = false;
   OnHideGuid();
   levelTotalProcess = CountRounds(MapBase::ins->cfgLevel);
+  // The level before may still be stepping the gauge: that ends here, so that it moves and counts nothing in this one.
+  TimerHandle::Ins().Remove(Timer::HashOf(gauge_.get()));
   gauge_->SetPro(0);
   counter_->SetTotalProCnt(levelTotalProcess);
   counter_->SetProCnt(0);
@@ -70,9 +73,8 @@ void YesNoView::OnShowEvilEff() {
 
 void YesNoView::RunRoundStep(Routine step) {
   if (!PlaysRoundsOutOfSight()) return void(Start(std::move(step)));
-  // Not Start, whose routines end when the window is hidden. This window starts none of those, so hiding it
-  // stops nothing of its own.
-  Routines::Start(this, std::move(step));
+  // Not Start, whose routines end when the window is hidden, and with them any others that the window owns.
+  Routines::Start(&roundSteps_, std::move(step));
 }
 
 Routine YesNoView::PulseGauge(Handle<MapBase> level) {
@@ -84,7 +86,7 @@ Routine YesNoView::PulseGauge(Handle<MapBase> level) {
 }
 
 void YesNoView::OnFinishItem(const Handle<MapBase>& level) {
-  if ((!IsShown() && !PlaysRoundsOutOfSight()) || isGameover) return;
+  if ((!IsShown() && !PlaysRoundsOutOfSight()) || isGameover || !InPlay(level)) return;
   counter_->SetProCnt(counter_->proCnt() + 1);
   isGameover = counter_->proCnt() >= levelTotalProcess;
   RunRoundStep(GoOn(level));

@@ -40,6 +40,8 @@ class YesNoView : public Hud {
   std::unique_ptr<MyWidget::EvilPro> gauge_;
   std::unique_ptr<MyWidget::ProcessItem> counter_;
   Handle<Object> gaugeEffect_;
+  /// Owns the steps of the rounds that play on out of sight, which hiding the window leaves running.
+  Tracked roundSteps_;
   int levelTotalProcess = 0;
   bool isAddEvil = false;
   bool isGameover = false;

@@ -89,11 +89,20 @@ void RestoreAfter(const AppendWatermarkInfo& pass) {
 /// Ends the pass that is pending, if any.
 void EndWatermarkPass() { RestoreAfter(std::exchange(s_watermarkInfo, {})); }
 
+/// The camera that captures draw, or null with a line in the log.
+Camera* MainCamera() {
+  Camera* camera = Camera::Main();
+  if (!camera) Log::Info("VkUtils CaptureScreen: not found the mainCamera.");
+  return camera;
+}
+
 /// The watermarked screenshot, or null with a line in the log when it cannot be had.
 TexturePtr ShootWatermark(const AppendWatermarkInfo& pass) {
-  if (!HasCapture() || !Camera::Main()) return nullptr;
-  const bool shot = LoggedAttempt(
-      [&] { Shoot(*Camera::Main(), SizeOf(*last.s_lastCSTexture), last.transparent, pass.CurWatermarkTemp); });
+  if (!HasCapture()) return nullptr;
+  Camera* camera = MainCamera();
+  if (!camera) return nullptr;
+  const bool shot =
+      LoggedAttempt([&] { Shoot(*camera, SizeOf(*last.s_lastCSTexture), last.transparent, pass.CurWatermarkTemp); });
   return shot ? last.s_lastCSTexture : nullptr;
 }
 
@@ -105,9 +114,8 @@ void QzCaptureHelper::SetCaptureScreenParm(bool isfullscreen, Vec2 size) {
 }
 
 TexturePtr QzCaptureHelper::CaptureScreen(bool isTransparent, int cullingMask) {
-  if (Camera* camera = Camera::Main()) return CaptureScreen(*camera, isTransparent, cullingMask);
-  Log::Info("VkUtils CaptureScreen: not found the mainCamera.");
-  return nullptr;
+  Camera* camera = MainCamera();
+  return camera ? CaptureScreen(*camera, isTransparent, cullingMask) : nullptr;
 }
 
 TexturePtr QzCaptureHelper::CaptureScreen(Camera& camera, bool isTransparent, int cullingMask) {

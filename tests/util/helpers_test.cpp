@@ -203,5 +203,25 @@ TEST(QzCaptureHelper, AWatermarkThatCannotBeDrawnEndsThePassOnceWithNoShot) {
   EXPECT_EQ(Camera::Main()->depth, 0);
 }
 
+TEST(QzCaptureHelper, AWatermarkWhoseCameraHasGoneSaysSoAndGivesNoShot) {
+  Object& camera = test::Make(R"({"tag": "MainCamera", "Camera": {}})");
+  Object& mark = test::Make(R"({"active": false, "Rect": {"size": 10}, "Image": {}})", &test::MakeCanvas());
+  ASSERT_TRUE(QzCaptureHelper::CaptureScreen(false));
+  std::vector<QzCaptureHelper::TexturePtr> answers;
+  QzCaptureHelper::AppendWatermarkTemplate(mark, [&](const auto& texture) { answers.push_back(texture); }, 0.1f, 5);
+  camera.Destroy();
+
+  const Tracked listening;
+  std::vector<std::string> lines;
+  Log::written.Add(&listening, [&](Log::Level, const std::string& line) { lines.push_back(line); });
+  for (int frame = 0; frame < 30; ++frame) {
+    test::RunFrames();
+    QzCaptureHelper::LateUpdateAppendWatermark();
+  }
+  EXPECT_THAT(answers, ElementsAre(nullptr));
+  EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("not found the mainCamera")));
+  EXPECT_FALSE(mark.IsActive());
+}
+
 }  // namespace
 }  // namespace nayvo

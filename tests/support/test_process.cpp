@@ -73,6 +73,7 @@ TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::v
   }
   close(ends[1]);
   output_ = ends[0];
+  fcntl(output_, F_SETFL, O_NONBLOCK);
   // Either side may get here first.
   if (id_ > 0) setpgid(id_, id_);
   // A descriptor that turns readable when it ends, so that one wait covers its output, its end and its limit.
@@ -83,7 +84,6 @@ TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::v
     throw std::runtime_error("a test's process did not start");
   }
   running = id_;
-  fcntl(output_, F_SETFL, O_NONBLOCK);
 }
 
 TestProcess::~TestProcess() {

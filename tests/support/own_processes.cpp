@@ -136,10 +136,17 @@ std::set<std::string> Matching(const Run& run) {
 
 enum class Outcome { Passed, Skipped, Failed };
 
-std::optional<Outcome> ResultIn(std::string_view plain) {
-  if (plain.starts_with("[       OK ]")) return Outcome::Passed;
-  if (plain.starts_with("[  SKIPPED ]")) return Outcome::Skipped;
-  if (plain.starts_with("[  FAILED  ]")) return Outcome::Failed;
+/// Whether a line is the framework's tag for this test, and not a line of the test's own that quotes one.
+bool Tells(std::string_view plain, std::string_view tag, std::string_view name) {
+  if (!plain.starts_with(tag) || !plain.substr(tag.size()).starts_with(name)) return false;
+  const std::string_view rest = plain.substr(tag.size() + name.size());
+  return rest.empty() || rest.starts_with(' ') || rest.starts_with(',');
+}
+
+std::optional<Outcome> ResultIn(std::string_view plain, std::string_view name) {
+  if (Tells(plain, "[       OK ] ", name)) return Outcome::Passed;
+  if (Tells(plain, "[  SKIPPED ] ", name)) return Outcome::Skipped;
+  if (Tells(plain, "[  FAILED  ] ", name)) return Outcome::Failed;
   return std::nullopt;
 }
 
@@ -180,9 +187,9 @@ Outcome RunOne(const Run& run, const std::string& name, int seed) {
   while (process.ReadLine(line)) {
     const std::string plain = WithoutColour(line);
     if (stage == Stage::Running) {
-      told = ResultIn(plain);
+      told = ResultIn(plain, name);
       if (told) stage = Stage::After;
-    } else if (stage == Stage::Before && plain.starts_with("[ RUN      ]")) {
+    } else if (stage == Stage::Before && Tells(plain, "[ RUN      ] ", name)) {
       stage = Stage::Running;
     } else if (OfTheFrame(plain)) {
       continue;

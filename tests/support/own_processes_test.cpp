@@ -36,7 +36,9 @@ constexpr auto kLongest = std::chrono::seconds(60);
 TEST(DISABLED_RunnerFixture, FindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
 TEST(DISABLED_RunnerFixture, AlsoFindsNoMarkAndLeavesOne) { EXPECT_EQ(marks++, 0); }
 
-TEST(DISABLED_RunnerFixture, MayCrash) {
+TEST(DISABLED_RunnerFixture, MayCrashOrFail) {
+  if (Asked("fail")) ADD_FAILURE() << "asked to fail";
+  if (Asked("quote")) std::puts("[       OK ] AnotherTest.Passed (0 ms)\n[ RUN      ] AnotherTest.Runs");
   if (!Asked("crash")) return;
   // The sanitizers' handler would make an exit of it.
   std::signal(SIGSEGV, SIG_DFL);
@@ -108,11 +110,28 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
        {"(iteration 3)"},
        0},
       {"brief", "GTEST_BRIEF=1", "", {passed}, {"[ RUN", "Running"}, 0},
-      {"a variable for the tests", "GTEST_PRINT_TIME=0", "", {"[       OK ] DISABLED_RunnerFixture.MayCrash\n"}, {}, 0},
+      {"a variable for the tests",
+       "GTEST_PRINT_TIME=0",
+       "",
+       {"[       OK ] DISABLED_RunnerFixture.MayCrashOrFail\n"},
+       {},
+       0},
+      {"a flag for the tests",
+       "NAYVO_RUNNER_FIXTURE=fail",
+       "--gtest_throw_on_failure",
+       {allButOne, "asked to fail", "GoogleTestFailureException"},
+       {},
+       1},
+      {"a test that quotes the framework",
+       "NAYVO_RUNNER_FIXTURE=quote,fail",
+       "",
+       {"AnotherTest.Runs\n", "asked to fail", "[  FAILED  ] DISABLED_RunnerFixture.MayCrashOrFail ("},
+       {"after the test"},
+       1},
       {"a crash",
        "NAYVO_RUNNER_FIXTURE=crash",
        "",
-       {allButOne, "[  FAILED  ] DISABLED_RunnerFixture.MayCrash (its process ended on signal 11, SIGSEGV)"},
+       {allButOne, "[  FAILED  ] DISABLED_RunnerFixture.MayCrashOrFail (its process ended on signal 11, SIGSEGV)"},
        {},
        1},
       {"a hang under a short limit",

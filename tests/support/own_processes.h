@@ -10,15 +10,23 @@
 /// process, and what one test leaves behind can never reach another, in whatever order or selection they run.
 ///
 /// The parent does what the framework would do with the whole run: the filter, the disabled tests, sharding,
-/// shuffling with its seed, repeating, brief output and colour. Each test's process gets the binary's own arguments
-/// with the selection overridden (that one test, once, unshuffled and in full), and none of the framework's
-/// variables, which the parent has applied, so every other flag reaches the test as given. A test that crashes,
-/// runs past its time limit, or whose process fails after the test passed (a sanitizer's report at exit) is a
-/// failed test.
+/// shuffling with its seed, repeating, failing fast, and the frame of the output around the tests. Each test's
+/// process gets the binary's own arguments and environment, with the selection's flags after them, which win as
+/// flags do: that one test, once, in order. Only the variables that the parent applies and no flag overrides are
+/// taken out: the shards, their status file and the report. The verdict is the framework's own report of that
+/// process, never its text: a test that crashes, runs past its time limit, leaves no report, or whose process fails
+/// after the test passed (a sanitizer's report at exit) is a failed test. What a test prints reaches the terminal as
+/// it is.
 namespace nayvo::test {
 
+/// Takes the mark that the runner gives each test's process out of the arguments, and tells whether it was there.
+/// Such a process prints what the framework says of its test, and none of the frame around a run.
+bool TakeTheMarkOfATestsProcess(int& argc, char** argv);
+void PrintOnlyTheTest();
+
 /// Whether the flags, already read by the framework, ask for more than a single run of a single test, as ctest
-/// gives, and so for processes of their own. A listing, a request for help or a death test's process runs here.
+/// gives, and so for processes of their own. A listing, a request for help or a death test's process runs here, and
+/// so does any selection under NAYVO_TESTS_IN_ONE_PROCESS, which the runner's own test compares it with.
 bool WantsProcessesOfTheirOwn(int argc, char** argv);
 
 /// Runs the selected tests as the flags ask, and gives the exit status: 0 when every test passed. `arguments` are

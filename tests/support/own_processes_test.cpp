@@ -10,11 +10,14 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/temporary_folder.h"
 #include "support/other_process.h"
 #include "support/shell_command.h"
+
+extern char** environ;
 
 namespace nayvo::test {
 namespace {
@@ -51,13 +54,30 @@ TEST(DISABLED_RunnerFixture, MayHang) {
   std::this_thread::sleep_for(kLongest);
 }
 
-TEST(DISABLED_RunnerFixture, MayLeaveAProcessHoldingItsOutput) {
+TEST(DISABLED_RunnerFixture, MayLeaveSomethingBehind) {
   if (Asked("leave")) EXPECT_EQ(std::system("sleep 100 2>/dev/null &"), 0);
+  // Another program where the binary was, as a rebuild during the run leaves it.
+  if (const char* binary = std::getenv("NAYVO_RUNNER_FIXTURE_BINARY"); binary && Asked("replace")) {
+    const std::string other = std::string(binary) + ".new";
+    std::filesystem::copy_file("/bin/false", other, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(other, binary);
+  }
+}
+
+TEST(DISABLED_RunnerFixture, MayPrintOrRead) {
+  if (Asked("print")) {
+    std::puts("said on standard output");
+    std::fputs("said on standard error\n", stderr);
+  }
+  if (Asked("noend")) std::printf("no end");
+  if (Asked("input")) std::printf("read %s\n", std::getchar() == EOF ? "nothing" : "something");
+  if (Asked("slow")) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 class DISABLED_RunnerFixtureTeardown : public testing::Test {
  protected:
   static void TearDownTestSuite() {
+    if (Asked("note")) std::puts("Note: said after the result\n");
     if (!Asked("teardown")) return;
     std::puts("a line after the result");
     ADD_FAILURE() << "the suite's teardown failed";
@@ -72,15 +92,42 @@ using TwoTypes = testing::Types<int, char>;
 TYPED_TEST_SUITE(DISABLED_RunnerFixtureTyped, TwoTypes);
 TYPED_TEST(DISABLED_RunnerFixtureTyped, Runs) {}
 
-constexpr int kFixtureTests = 8;
+constexpr int kFixtureTests = 9;
 
-/// Runs the fixture through this binary as a maintainer would, with variables before it and flags after it.
-std::string RunTheFixture(const std::string& variables, const std::string& flags = "") {
-  const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
-  return OutputOf(
-      fmt::format("timeout -k 5 {} env {} {} --gtest_also_run_disabled_tests "
-                  "--gtest_filter='DISABLED_RunnerFixture*' {} 2>&1; echo status $?",
-                  kLongest.count(), variables, binary, flags));
+/// The variables of this run that would reach the fixture's, as "env" options that take them out: the framework's,
+/// and the runner's own.
+std::string WithoutThisRunsVariables() {
+  std::string options;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text = *entry;
+    const std::string_view name = text.substr(0, text.find('='));
+    if (name.starts_with("GTEST_") || name.starts_with("NAYVO_") || name == "XML_OUTPUT_FILE")
+      options += fmt::format(" -u {}", name);
+  }
+  return options;
+}
+
+const std::string& Binary() {
+  static const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
+  return binary;
+}
+
+enum class Input { Plain, Terminal };
+
+/// Runs the fixture through a binary as a maintainer would, with variables before it and flags after it, and gives
+/// all it printed and its status. In a terminal, nothing is typed.
+std::string RunTheFixture(const std::string& variables, const std::string& flags = "", Input input = Input::Plain,
+                          const std::string& binary = Binary()) {
+  const std::string command =
+      fmt::format("env{} {} {} --gtest_also_run_disabled_tests --gtest_filter='DISABLED_RunnerFixture*' {}",
+                  WithoutThisRunsVariables(), variables, binary, flags);
+  std::string output = OutputOf(fmt::format("timeout -k 5 {} {} 2>&1; echo status $?", kLongest.count(),
+                                            input == Input::Plain ? command
+                                                                  : fmt::format("script -qec \"{}\" /dev/null "
+                                                                                "</dev/null",
+                                                                                command)));
+  std::erase(output, '\r');
+  return output;
 }
 
 std::vector<std::string> TestsRun(const std::string& output) {
@@ -97,6 +144,7 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
     std::string variables, flags;
     std::vector<std::string> shows, hides;
     int status;
+    Input input = Input::Plain;
   };
   const std::string passed = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests);
   const std::string allButOne = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 1);
@@ -110,6 +158,38 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
        {"(iteration 3)"},
        0},
       {"brief", "GTEST_BRIEF=1", "", {passed}, {"[ RUN", "Running"}, 0},
+      {"brief, with what the tests print",
+       "GTEST_BRIEF=1 NAYVO_RUNNER_FIXTURE=print,fail",
+       "",
+       {"said on standard output\n", "said on standard error\n", "asked to fail",
+        "[  FAILED  ] DISABLED_RunnerFixture.MayCrashOrFail ("},
+       {"[ RUN", "[       OK ]"},
+       1},
+      {"a variable that this build of the framework ignores",
+       "GTEST_INSTALL_FAILURE_SIGNAL_HANDLER=1",
+       "",
+       {passed},
+       {"FAILED"},
+       0},
+      {"printing without an end of line",
+       "NAYVO_RUNNER_FIXTURE=noend",
+       "",
+       {passed, "no end[       OK ] DISABLED_RunnerFixture.MayPrintOrRead ("},
+       {},
+       0},
+      {"a note and an empty line after the result",
+       "NAYVO_RUNNER_FIXTURE=note",
+       "",
+       {passed, "[       OK ] DISABLED_RunnerFixtureTeardown.Passes (", "ms)\nNote: said after the result\n\n[ RUN"},
+       {},
+       0},
+      {"reading the input in a terminal",
+       "NAYVO_RUNNER_FIXTURE=input NAYVO_TEST_TIMEOUT=10",
+       "--gtest_color=no",
+       {passed, "read nothing\n"},
+       {},
+       0,
+       Input::Terminal},
       {"a variable for the tests",
        "GTEST_PRINT_TIME=0",
        "",
@@ -137,9 +217,16 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
       {"a hang under a short limit",
        "NAYVO_RUNNER_FIXTURE=hang NAYVO_TEST_TIMEOUT=1",
        "",
-       {allButOne, "MayHang (it ran past its limit of 1 s"},
+       {allButOne, "MayHang (it ran past its limit of 1 s, set by NAYVO_TEST_TIMEOUT, and its process group"},
        {},
        1},
+      {"a long limit", "NAYVO_RUNNER_FIXTURE=slow NAYVO_TEST_TIMEOUT=4294968", "", {passed}, {"limit"}, 0},
+      {"a limit past the bound",
+       "NAYVO_TEST_TIMEOUT=2147483648",
+       "",
+       {"NAYVO_TEST_TIMEOUT must be a whole number of seconds from 1 to 2147483647\n"},
+       {"[ RUN"},
+       2},
       {"a line after a result",
        "NAYVO_RUNNER_FIXTURE=teardown",
        "",
@@ -151,7 +238,7 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
       {"a report", "", "--gtest_output=xml:report.xml", {"ctest --output-junit"}, {"[ RUN"}, 2},
   };
   for (const Case& each : cases) {
-    const std::string output = RunTheFixture(each.variables, each.flags);
+    const std::string output = RunTheFixture(each.variables, each.flags, each.input);
     for (const std::string& shown : each.shows) EXPECT_THAT(output, HasSubstr(shown)) << each.what << "\n" << output;
     for (const std::string& hidden : each.hides) EXPECT_THAT(output, Not(HasSubstr(hidden))) << each.what;
     EXPECT_THAT(output, testing::EndsWith(fmt::format("status {}\n", each.status))) << each.what;
@@ -180,6 +267,48 @@ TEST(OwnProcesses, ShardsSplitTheRunAndEachPassesSeedGivesItsOrder) {
   EXPECT_NE(second, all);
 }
 
+/// The lines of a run without those that the runner says otherwise than the framework in one process: the frame of
+/// the run and of its suites, and the times.
+std::vector<std::string> WithoutTheFrame(const std::string& output) {
+  static const std::regex time(R"( \(\d+ ms( total)?\))");
+  std::vector<std::string> lines;
+  std::istringstream text(output);
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.starts_with("[==========]") || line.starts_with("[----------]")) continue;
+    lines.push_back(std::regex_replace(line, time, ""));
+  }
+  return lines;
+}
+
+TEST(OwnProcesses, ShowWhatTheFrameworkShowsInOneProcess) {
+  // Without the two tests that find what the other left, which pass only in processes of their own.
+  const std::string filter = " --gtest_filter='DISABLED_RunnerFixture*:-*Mark*'";
+  const struct {
+    std::string variables, flags;
+  } runs[] = {
+      {"", "--gtest_shuffle --gtest_random_seed=5 --gtest_repeat=2"},
+      {"GTEST_TOTAL_SHARDS=3 GTEST_SHARD_INDEX=1", "--gtest_shuffle --gtest_random_seed=77"},
+      {"NAYVO_RUNNER_FIXTURE=fail", "--gtest_fail_fast --gtest_repeat=2"},
+      {"NAYVO_RUNNER_FIXTURE=fail GTEST_BRIEF=1", "--gtest_fail_fast --gtest_shuffle --gtest_random_seed=3"},
+  };
+  for (const auto& [variables, flags] : runs) {
+    const std::string apart = RunTheFixture(variables, flags + filter);
+    const std::string together = RunTheFixture("NAYVO_TESTS_IN_ONE_PROCESS=1 " + variables, flags + filter);
+    EXPECT_EQ(WithoutTheFrame(apart), WithoutTheFrame(together)) << variables << " " << flags << "\n" << apart;
+  }
+}
+
+TEST(OwnProcesses, ARebuildDuringTheRunChangesNothingThatRuns) {
+  const TemporaryFolder folder;
+  const std::string copy = folder / "nayvo_tests";
+  std::filesystem::copy_file(Binary(), copy);
+  const std::string output =
+      RunTheFixture(fmt::format("NAYVO_RUNNER_FIXTURE=replace NAYVO_RUNNER_FIXTURE_BINARY={}", copy),
+                    "--gtest_repeat=2", Input::Plain, copy);
+  EXPECT_THAT(output, HasSubstr("(iteration 2)"));
+  EXPECT_THAT(output, testing::EndsWith("status 0\n")) << output;
+}
+
 /// Whether a process has ended; a child of a process that has gone may wait a moment to be reaped.
 bool Ended(pid_t id) {
   std::ifstream stat(fmt::format("/proc/{}/stat", id));
@@ -190,13 +319,12 @@ bool Ended(pid_t id) {
 TEST(OwnProcesses, AStoppedRunEndsItsRunningTestFirst) {
   const TemporaryFolder folder;
   const std::string pidFile = folder / "pid";
-  const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
   for (const int signal : {SIGINT, SIGTERM}) {
     std::filesystem::remove(pidFile);
     Process run(
-        fmt::format("env NAYVO_RUNNER_FIXTURE=hang NAYVO_RUNNER_FIXTURE_PID={} {} "
+        fmt::format("env{} NAYVO_RUNNER_FIXTURE=hang NAYVO_RUNNER_FIXTURE_PID={} {} "
                     "--gtest_also_run_disabled_tests --gtest_filter='DISABLED_RunnerFixture.May*' >/dev/null",
-                    pidFile, binary));
+                    WithoutThisRunsVariables(), pidFile, Binary()));
     pid_t test = 0;
     for (int tries = 0; tries < 1000 && !(std::ifstream(pidFile) >> test); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));

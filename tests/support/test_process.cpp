@@ -1,28 +1,39 @@
 #include "support/test_process.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <fmt/core.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
-#include <stdexcept>
-#include <utility>
 
 namespace nayvo::test {
 namespace {
 
-constexpr size_t kChunk = 1 << 16;
-/// What is read after the end at most: all that the process itself wrote fits in the pipe.
-constexpr size_t kMostLeftOver = 1 << 20;
+using namespace std::chrono;
+
+/// The longest wait between two looks at the process: its end wakes the wait at once, unless another thread of the
+/// parent took the signal.
+constexpr milliseconds kLongestWait{100};
+constexpr int kStops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 /// The group of the process that runs now, for the signal handler.
 std::atomic<pid_t> running{0};
+/// The signal mask that the binary was started with, which every test's process gets back.
+sigset_t startMask;
+
+sigset_t Set(std::initializer_list<int> signals) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : signals) sigaddset(&set, signal);
+  return set;
+}
 
 void EndTheRunningGroup(int signal) {
   if (const pid_t group = running.load()) kill(-group, SIGKILL);
@@ -30,16 +41,20 @@ void EndTheRunningGroup(int signal) {
   raise(signal);
 }
 
-/// An interrupted or terminated parent ends its running test first.
-void EndTheGroupWithTheParent() {
-  static const bool installed = [] {
+/// Once: an interrupted or terminated parent ends its running test first, and a test's end is a signal that the
+/// parent waits for, which must not be ignored, since an ignored one reaps the process before its status is read.
+void Prepare() {
+  static const bool prepared = [] {
     struct sigaction action{};
     action.sa_handler = EndTheRunningGroup;
     action.sa_flags = SA_RESETHAND;
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+    for (const int signal : kStops) sigaction(signal, &action, nullptr);
+    std::signal(SIGCHLD, SIG_DFL);
+    const sigset_t ends = Set({SIGCHLD});
+    pthread_sigmask(SIG_BLOCK, &ends, &startMask);
     return true;
   }();
-  (void)installed;
+  (void)prepared;
 }
 
 std::vector<char*> Pointers(const std::vector<std::string>& texts) {
@@ -49,104 +64,116 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
   return pointers;
 }
 
+/// The binary's path, shown as the process's name; what runs is the image of this process, which a rebuild during
+/// the run does not change.
+const std::string& ShownPath() {
+  static const std::string path = [] {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("nayvo_tests") : self.string();
+  }();
+  return path;
+}
+
+int OpenTheVoid(int flags) {
+  const int file = open("/dev/null", flags | O_CLOEXEC);
+  if (file < 0) Refuse(fmt::format("cannot open /dev/null: {}", std::strerror(errno)));
+  return file;
+}
+
 }  // namespace
 
+void Refuse(const std::string& why) {
+  if (const pid_t group = running.exchange(0)) kill(-group, SIGKILL);
+  std::fflush(stdout);
+  fmt::print(stderr, "nayvo_tests: {}\n", why);
+  std::exit(2);
+}
+
 TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                         std::chrono::seconds limit)
-    : deadline_(std::chrono::steady_clock::now() + limit) {
-  EndTheGroupWithTheParent();
-  static const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-  std::vector<std::string> argv{self};
+                         seconds limit, Output output) {
+  Prepare();
+  std::vector<std::string> argv{ShownPath()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::vector<char*> argp = Pointers(argv), envp = Pointers(environment);
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for a test's process");
+  const int input = isatty(STDIN_FILENO) ? OpenTheVoid(O_RDONLY) : -1;
+  const int dropped = output == Output::Dropped ? OpenTheVoid(O_WRONLY) : -1;
+  // Where an exec that failed says why; an exec that worked closes it.
+  int failure[2];
+  if (pipe2(failure, O_CLOEXEC) != 0) Refuse(fmt::format("no pipe for a test's process: {}", std::strerror(errno)));
+  // A stop that comes before the parent knows the group waits until it does, and then ends the group too.
+  const sigset_t stops = Set({SIGINT, SIGTERM, SIGHUP, SIGQUIT});
+  sigset_t mask;
+  pthread_sigmask(SIG_BLOCK, &stops, &mask);
+  std::fflush(stdout);
   const pid_t parent = getpid();
   id_ = fork();
   if (id_ == 0) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
-    dup2(ends[1], STDOUT_FILENO);
-    execve(self.c_str(), argp.data(), envp.data());
+    // A group in the background that writes to a terminal set to stop it would be stopped.
+    std::signal(SIGTTOU, SIG_IGN);
+    if (input >= 0) dup2(input, STDIN_FILENO);
+    if (dropped >= 0) dup2(dropped, STDOUT_FILENO);
+    sigprocmask(SIG_SETMASK, &startMask, nullptr);
+    execve("/proc/self/exe", argp.data(), envp.data());
+    const int error = errno;
+    (void)!write(failure[1], &error, sizeof error);
     _exit(127);
   }
-  close(ends[1]);
-  output_ = ends[0];
-  fcntl(output_, F_SETFL, O_NONBLOCK);
+  const int forkError = errno;
   // Either side may get here first.
   if (id_ > 0) setpgid(id_, id_);
-  // A descriptor that turns readable when it ends, so that one wait covers its output, its end and its limit.
-  if (id_ > 0) exit_ = static_cast<int>(syscall(SYS_pidfd_open, id_, 0));
-  if (exit_ < 0) {
-    if (id_ > 0) End(false);
-    close(output_);
-    throw std::runtime_error("a test's process did not start");
+  if (id_ > 0) running = id_;
+  deadline_ = steady_clock::now() + limit;
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  close(failure[1]);
+  for (const int file : {input, dropped}) {
+    if (file >= 0) close(file);
   }
-  running = id_;
+  if (id_ < 0) Refuse(fmt::format("a test's process could not be started: {}", std::strerror(forkError)));
+  int error = 0;
+  ssize_t length;
+  while ((length = read(failure[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(failure[0]);
+  if (length > 0) {
+    Finish(false);
+    Refuse(fmt::format("{} could not be started again: {}", ShownPath(), std::strerror(error)));
+  }
 }
 
 TestProcess::~TestProcess() {
-  if (!ended_) End(false);
-  if (output_ >= 0) close(output_);
+  if (!ended_) Finish(false);
 }
 
-bool TestProcess::ReadLine(std::string& line) {
+TestProcess::End TestProcess::Wait() {
+  const sigset_t ends = Set({SIGCHLD});
   for (;;) {
-    if (const size_t end = unread_.find('\n'); end != std::string::npos) {
-      line.assign(unread_, 0, end);
-      unread_.erase(0, end + 1);
-      return true;
-    }
-    if (ended_) {
-      line = std::exchange(unread_, {});
-      return !line.empty();
-    }
-    WaitForMore();
+    // Looked at without reaping it, so that its group cannot be another's when it is killed.
+    siginfo_t ended{};
+    if (waitid(P_PID, id_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno != EINTR)
+      Refuse(fmt::format("a test's process could not be watched: {}", std::strerror(errno)));
+    if (ended.si_pid == id_) return Finish(false);
+    const auto left = deadline_ - steady_clock::now();
+    if (left <= nanoseconds::zero()) return Finish(true);
+    const auto wait = std::min<nanoseconds>(left, kLongestWait);
+    const timespec slice{static_cast<time_t>(wait.count() / 1'000'000'000),
+                         static_cast<long>(wait.count() % 1'000'000'000)};
+    // Wakes at its end, at a stop that the handler deals with, or at the end of the slice: each is looked at above.
+    sigtimedwait(&ends, nullptr, &slice);
   }
 }
 
-/// Waits for output, for the process's end or for its limit.
-void TestProcess::WaitForMore() {
-  using namespace std::chrono;
-  const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now()).count();
-  // Checked before waiting, so that a test that never stops writing still ends at its limit.
-  if (left <= 0) return End(true);
-  pollfd watched[] = {{output_, POLLIN, 0}, {exit_, POLLIN, 0}};
-  const int ready = poll(watched, 2, static_cast<int>(left));
-  if (ready < 0 && errno == EINTR) return;
-  if (ready < 0) throw std::runtime_error("cannot wait for a test's process");
-  if (ready == 0) return End(true);
-  if (watched[0].revents) {
-    char chunk[kChunk];
-    const ssize_t length = read(output_, chunk, sizeof chunk);
-    if (length > 0) return void(unread_.append(chunk, length));
-    // Closed: what remains is to wait for the end.
-    if (length == 0 || errno != EAGAIN) output_ = (close(output_), -1);
-  }
-  if (watched[1].revents) End(false);
-}
-
-/// Kills what is left of the group, waits for the process and reads what it wrote before its end.
-void TestProcess::End(bool ranOut) {
-  ranOut_ = ranOut;
+TestProcess::End TestProcess::Finish(bool ranOut) {
+  End end{0, ranOut};
   kill(-id_, SIGKILL);
-  while (waitpid(id_, &status_, 0) < 0 && errno == EINTR) {
+  while (waitpid(id_, &end.status, 0) < 0 && errno == EINTR) {
   }
   running = 0;
   ended_ = true;
-  if (exit_ >= 0) close(std::exchange(exit_, -1));
-  ReadWhatIsLeft();
-}
-
-void TestProcess::ReadWhatIsLeft() {
-  char chunk[kChunk];
-  for (size_t taken = 0; output_ >= 0 && taken < kMostLeftOver;) {
-    const ssize_t length = read(output_, chunk, sizeof chunk);
-    if (length <= 0) break;
-    unread_.append(chunk, length);
-    taken += length;
-  }
+  return end;
 }
 
 }  // namespace nayvo::test

@@ -8,40 +8,42 @@
 
 namespace nayvo::test {
 
-/// A copy of this test binary in a process group of its own, whose standard output the parent reads line by line.
+/// Says why the run cannot go on, in one line on standard error, and exits with status 2.
+[[noreturn]] void Refuse(const std::string& why);
+
+/// A copy of this test binary, started from the image that runs now, in a process group of its own and with a time
+/// limit.
 ///
-/// It has a time limit: past it, the whole group is killed. The group also ends when the process has ended, so that
-/// nothing it left behind can hold the output or outlive it, and when the parent is interrupted or terminated.
-/// Reading stops once the process has ended, with whatever it had written by then.
+/// It writes straight to the parent's standard error, and to its standard output unless that is dropped; it reads
+/// the parent's standard input unless that is a terminal, where its group in the background would be stopped, and
+/// gets an empty input instead. Its whole group is killed once it has ended, past its limit, and when the parent is
+/// interrupted or terminated, so that nothing it left behind outlives it. Where it cannot be started or watched, the
+/// run is refused.
 class TestProcess {
  public:
-  /// Throws when it cannot be started.
+  enum class Output { Shown, Dropped };
+  struct End {
+    /// Its wait status.
+    int status = 0;
+    bool ranOut = false;
+  };
+
   TestProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-              std::chrono::seconds limit);
+              std::chrono::seconds limit, Output output);
   TestProcess(const TestProcess&) = delete;
   TestProcess& operator=(const TestProcess&) = delete;
   /// Kills the group if it still runs.
   ~TestProcess();
 
-  /// The next line without its end, or false once the process has ended and all it wrote has been read.
-  bool ReadLine(std::string& line);
-  /// Once ReadLine has said false: its wait status, and whether the limit ended it.
-  int status() const { return status_; }
-  bool ranOut() const { return ranOut_; }
+  /// Waits for its end or its limit.
+  End Wait();
 
  private:
-  void WaitForMore();
-  void End(bool ranOut);
-  void ReadWhatIsLeft();
+  End Finish(bool ranOut);
 
   pid_t id_ = 0;
-  int output_ = -1;
-  int exit_ = -1;
   std::chrono::steady_clock::time_point deadline_;
-  std::string unread_;
   bool ended_ = false;
-  bool ranOut_ = false;
-  int status_ = 0;
 };
 
 }  // namespace nayvo::test

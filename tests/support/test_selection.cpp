@@ -79,25 +79,26 @@ TestSelection::TestSelection(const std::set<std::string>& matching) {
   int runnable = 0;
   for (int i = 0; i < unit.total_test_suite_count(); ++i) {
     const testing::TestSuite& registered = *unit.GetTestSuite(i);
-    Suite& suite = registry_.emplace_back(Suite{registered.name(), {}, {}});
+    Suite& suite = registry_.emplace_back(Suite{registered.name(), {}, {}, {}});
     deathSuites_ += OfDeathTests(suite.name);
     for (int j = 0; j < registered.total_test_count(); ++j) {
-      const std::string test = registered.GetTestInfo(j)->name();
-      const bool matches = matching.contains(suite.name + "." + test);
-      const bool disabled = Disabled(suite.name) || Disabled(test);
+      const testing::TestInfo* test = registered.GetTestInfo(j);
+      const bool matches = matching.contains(suite.name + "." + test->name());
+      const bool disabled = Disabled(suite.name) || Disabled(test->name());
       const bool inShard = !shard.on() || runnable % shard.total == shard.index;
       const bool runs = matches && (!disabled || GTEST_FLAG_GET(also_run_disabled_tests));
       runnable += runs;
       disabled_ += matches && disabled && inShard && !runs;
-      suite.tests.push_back(suite.name + "." + test);
+      suite.tests.push_back(test);
       suite.selected.push_back(runs && inShard);
+      suite.passedBy.push_back(matches && disabled && !(runs && inShard));
       size_ += runs && inShard;
     }
     suiteCount_ += std::ranges::find(suite.selected, true) != suite.selected.end();
   }
 }
 
-std::vector<std::string> TestSelection::Pass(int seed, bool shuffle) const {
+std::vector<TestInPass> TestSelection::Pass(int seed, bool shuffle) const {
   std::vector<size_t> suites = InOrder(registry_.size());
   std::vector<std::vector<size_t>> tests;
   for (const Suite& suite : registry_) tests.push_back(InOrder(suite.tests.size()));
@@ -108,13 +109,16 @@ std::vector<std::string> TestSelection::Pass(int seed, bool shuffle) const {
     Shuffle(random, deathSuites_, suites.size(), suites);
     for (std::vector<size_t>& order : tests) Shuffle(random, 0, order.size(), order);
   }
-  std::vector<std::string> names;
-  for (const size_t suite : suites) {
-    for (const size_t test : tests[suite]) {
-      if (registry_[suite].selected[test]) names.push_back(registry_[suite].tests[test]);
+  std::vector<TestInPass> pass;
+  for (const size_t index : suites) {
+    const Suite& suite = registry_[index];
+    // A suite with nothing to run is not entered, and names none of its disabled tests.
+    if (std::ranges::find(suite.selected, true) == suite.selected.end()) continue;
+    for (const size_t test : tests[index]) {
+      if (suite.selected[test] || suite.passedBy[test]) pass.push_back({suite.tests[test], suite.selected[test]});
     }
   }
-  return names;
+  return pass;
 }
 
 }  // namespace nayvo::test

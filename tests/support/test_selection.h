@@ -1,10 +1,19 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
 
 namespace nayvo::test {
+
+/// A test as a pass comes to it: one that runs, or a disabled one that the framework names as it passes it by, in a
+/// suite that runs.
+struct TestInPass {
+  const testing::TestInfo* test;
+  bool runs;
+};
 
 /// The tests of a run as the framework picks them from this binary's own registry: those that match the filter,
 /// without the disabled ones unless asked, and only this shard's part when the environment shards the run. A pass
@@ -16,7 +25,7 @@ class TestSelection {
   explicit TestSelection(const std::set<std::string>& matching);
 
   /// In the order of the source, or shuffled with this seed.
-  std::vector<std::string> Pass(int seed, bool shuffle) const;
+  std::vector<TestInPass> Pass(int seed, bool shuffle) const;
   size_t size() const { return size_; }
   size_t suites() const { return suiteCount_; }
   /// The disabled tests that the filter matched in this shard, which the framework reports when it does not run
@@ -26,8 +35,10 @@ class TestSelection {
  private:
   struct Suite {
     std::string name;
-    std::vector<std::string> tests;
+    std::vector<const testing::TestInfo*> tests;
     std::vector<bool> selected;
+    /// Disabled ones that the filter matches and that do not run here.
+    std::vector<bool> passedBy;
   };
 
   /// Every suite of the binary, as registered.

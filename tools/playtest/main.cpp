@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 
 #include "desktop/desktop_app.h"
 #include "engine/app/window.h"
@@ -74,8 +75,9 @@ bool Attempt(const Command& command, Run& run) {
 int Main(Options options) {
   const auto began = std::chrono::steady_clock::now();
   const Command& command = CommandOf(options);
-  const TemporaryFolder scratch;
-  if (options.game.dataDir.empty()) options.game.dataDir = scratch.Path();
+  // Made only when used: a playtest that is killed leaves it behind.
+  std::optional<TemporaryFolder> scratch;
+  if (options.game.dataDir.empty()) options.game.dataDir = scratch.emplace().Path();
 
   DesktopApp app(options.game);
   SetUp(options);

@@ -195,12 +195,18 @@ TEST_F(ResumableDownload, ACallbackThatThrowsLeavesTheAttemptToEndAsItWouldHave)
 TEST_F(ResumableDownload, AStartThatCannotMakeItsThreadFailsAtOnce) {
   const auto startWithoutThreads = [this] {
     constexpr uid_t kNobody = 65534;
-    // The limit does not bind root.
-    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+    // The limit does not bind root. Root is kept as the saved user, to remove this process's own folder at the end,
+    // which its _exit would leave behind.
+    const bool root = geteuid() == 0;
+    if (root && setresuid(kNobody, kNobody, 0) != 0) _exit(2);
     const rlimit none{0, 0};
     if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(3);
     Begin();
-    _exit(download.isDone && download.errorCode == Code::NoResponse && errors == 1 ? 0 : 1);
+    const bool failedAtOnce = download.isDone && download.errorCode == Code::NoResponse && errors == 1;
+    if (root) (void)!setresuid(0, 0, 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.Path(), ignored);
+    _exit(failedAtOnce ? 0 : 1);
   };
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   // A child forked from a process with threads would be stopped by the thread sanitizer at its first new thread.

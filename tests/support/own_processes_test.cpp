@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -90,7 +91,9 @@ template <class T>
 class DISABLED_RunnerFixtureTyped : public testing::Test {};
 using TwoTypes = testing::Types<int, char>;
 TYPED_TEST_SUITE(DISABLED_RunnerFixtureTyped, TwoTypes);
-TYPED_TEST(DISABLED_RunnerFixtureTyped, Runs) {}
+TYPED_TEST(DISABLED_RunnerFixtureTyped, Runs) {
+  if (Asked("typed")) ADD_FAILURE() << "asked to fail";
+}
 
 constexpr int kFixtureTests = 9;
 
@@ -107,8 +110,9 @@ std::string WithoutThisRunsVariables() {
   return options;
 }
 
+/// This process's image, which a rebuild during the run does not change, as the runner's parent is run from it.
 const std::string& Binary() {
-  static const std::string binary = std::filesystem::read_symlink("/proc/self/exe");
+  static const std::string binary = fmt::format("/proc/{}/exe", getpid());
   return binary;
 }
 
@@ -289,6 +293,7 @@ TEST(OwnProcesses, ShowWhatTheFrameworkShowsInOneProcess) {
       {"", "--gtest_shuffle --gtest_random_seed=5 --gtest_repeat=2"},
       {"GTEST_TOTAL_SHARDS=3 GTEST_SHARD_INDEX=1", "--gtest_shuffle --gtest_random_seed=77"},
       {"NAYVO_RUNNER_FIXTURE=fail", "--gtest_fail_fast --gtest_repeat=2"},
+      {"NAYVO_RUNNER_FIXTURE=typed", ""},
       {"NAYVO_RUNNER_FIXTURE=fail GTEST_BRIEF=1", "--gtest_fail_fast --gtest_shuffle --gtest_random_seed=3"},
   };
   for (const auto& [variables, flags] : runs) {

@@ -312,6 +312,9 @@ int RunEachInAProcessOfItsOwn(const std::vector<std::string>& own) {
         "a report of more than one test run is not written here: run them with ctest --output-junit FILE, or name "
         "one test");
   }
+  // Each test's process would stream its own program's start and end, where a plain binary streams one.
+  if (!GTEST_FLAG_GET(stream_result_to).empty())
+    Refuse("the results of more than one test run are not streamed here: name one test");
   Run run{own, EnvironmentOfATest(), LimitOfATest(), {}};
   TouchTheShardStatusFile();
   const TestSelection selection(Matching(run));

@@ -30,7 +30,8 @@ void PrintOnlyTheTest();
 bool WantsProcessesOfTheirOwn(int argc, char** argv);
 
 /// Runs the selected tests as the flags ask, and gives the exit status: 0 when every test passed. `arguments` are
-/// the binary's own, as it was given them. A report file, which only ctest writes for such a run, is refused.
+/// the binary's own, as it was given them. A report file, which only ctest writes for such a run, and a stream of
+/// results are refused.
 int RunEachInAProcessOfItsOwn(const std::vector<std::string>& arguments);
 
 }  // namespace nayvo::test

@@ -17,6 +17,7 @@
 #include "engine/core/temporary_folder.h"
 #include "support/other_process.h"
 #include "support/shell_command.h"
+#include "support/web_server.h"
 
 extern char** environ;
 
@@ -150,6 +151,8 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
     int status;
     Input input = Input::Plain;
   };
+  // The framework connects at its start, and aborts where nothing listens.
+  SilentServer listener;
   const std::string passed = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests);
   const std::string allButOne = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 1);
   const Case cases[] = {
@@ -240,6 +243,12 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
        1},
       {"a process left holding the output", "NAYVO_RUNNER_FIXTURE=leave", "", {passed}, {}, 0},
       {"a report", "", "--gtest_output=xml:report.xml", {"ctest --output-junit"}, {"[ RUN"}, 2},
+      {"a stream of results",
+       "",
+       "--gtest_stream_result_to=" + listener.Url().substr(std::string_view("http://").size()),
+       {"are not streamed here"},
+       {"[ RUN"},
+       2},
   };
   for (const Case& each : cases) {
     const std::string output = RunTheFixture(each.variables, each.flags, each.input);

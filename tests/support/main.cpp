@@ -8,10 +8,18 @@
 namespace nayvo {
 namespace {
 
+/// An error that was counted fails what it was counted in: a test, its suite's set-up or tear-down, or a global
+/// environment's tear-down. One counted before a test began, in a set-up, fails that test.
 class FailOnCountedErrors : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo&) override {
-    for (const std::string& text : Errors::Take()) ADD_FAILURE() << "Counted error: " << text;
+  static void Fail(const std::string& where) {
+    for (const std::string& text : Errors::Take()) ADD_FAILURE() << "Counted error" << where << ": " << text;
   }
+  void OnTestStart(const testing::TestInfo&) override { Fail(" before the test, in a set-up"); }
+  void OnTestEnd(const testing::TestInfo&) override { Fail(""); }
+  void OnTestSuiteEnd(const testing::TestSuite& suite) override {
+    Fail(fmt::format(" in the tear-down of {}", suite.name()));
+  }
+  void OnEnvironmentsTearDownEnd(const testing::UnitTest&) override { Fail(" in a global environment's tear-down"); }
 };
 
 }  // namespace
@@ -20,14 +28,20 @@ class FailOnCountedErrors : public testing::EmptyTestEventListener {
 /// A single run of a single test is made here, as ctest makes each; anything more hands each run to a process of its
 /// own.
 int main(int argc, char** argv) {
-  const bool oneOfARun = nayvo::test::TakeTheMarkOfATestsProcess(argc, argv);
+  const std::optional<std::string> record = nayvo::test::TakeTheMarkOfATestsProcess(argc, argv);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   testing::InitGoogleMock(&argc, argv);
-  if (!oneOfARun && nayvo::test::WantsProcessesOfTheirOwn(argc, argv))
+  if (!record && nayvo::test::WantsProcessesOfTheirOwn(argc, argv))
     return nayvo::test::RunEachInAProcessOfItsOwn(arguments);
-  if (oneOfARun) nayvo::test::PrintOnlyTheTest();
+  if (record) nayvo::test::ReportOnlyTheTest(*record);
   testing::UnitTest::GetInstance()->listeners().Append(new nayvo::FailOnCountedErrors);
   nayvo::Clock::UseFixedStep(1.0 / 60);
   nayvo::Random::Seed(1);
-  return RUN_ALL_TESTS();
+  int status = RUN_ALL_TESTS();
+  // Counted where no test, suite or environment is left to fail.
+  for (const std::string& text : nayvo::Errors::Take()) {
+    std::fprintf(stderr, "Counted error after the tests: %s\n", text.c_str());
+    status = 1;
+  }
+  return status;
 }

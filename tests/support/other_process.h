@@ -17,8 +17,12 @@ namespace nayvo::test {
 /// A shell command that runs until it is stopped, and never outlives the test.
 class Process {
  public:
-  explicit Process(const std::string& command) : id_(fork()) {
+  /// In a group of its own, a stop at the terminal stops it as it stops a job of a shell.
+  enum class Group { Ours, Own };
+
+  explicit Process(const std::string& command, Group group = Group::Ours) : id_(fork()) {
     if (id_ != 0) return;
+    if (group == Group::Own) setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
     _exit(127);

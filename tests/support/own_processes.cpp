@@ -13,8 +13,9 @@
 #include <memory>
 #include <optional>
 
+#include "support/test_output.h"
 #include "support/test_process.h"
-#include "support/test_report.h"
+#include "support/test_record.h"
 #include "support/test_selection.h"
 
 extern char** environ;
@@ -24,7 +25,8 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr std::string_view kMark = "--nayvo_one_test_of_a_run";
+/// Given, with the path of its record, to each test's process.
+constexpr std::string_view kMark = "--nayvo_one_test_of_a_run=";
 constexpr const char* kOneProcessVariable = "NAYVO_TESTS_IN_ONE_PROCESS";
 /// ctest's own limit for a test.
 constexpr seconds kDefaultLimit{300};
@@ -59,8 +61,8 @@ struct Run {
   std::vector<std::string> arguments;
   std::vector<std::string> environment;
   Limit limit;
-  /// Where each process writes the framework's report: the listing's, then each test's in turn.
-  ReportFile report;
+  /// Where each process writes: the listing its framework's report, and each test its record.
+  RecordFile record;
 };
 
 std::vector<std::string> EnvironmentOfATest() {
@@ -83,34 +85,6 @@ Limit LimitOfATest() {
   Refuse(fmt::format("{} must be a whole number of seconds from 1 to {}", kLimitVariable, INT_MAX));
 }
 
-bool InColour() {
-  const std::string& colour = GTEST_FLAG_GET(color);
-  return colour == "yes" || colour == "true" || colour == "t" || colour == "1" ||
-         (colour == "auto" && isatty(STDOUT_FILENO) && getenv("TERM") && std::string(getenv("TERM")) != "dumb");
-}
-
-/// A text in one of the framework's colours, when the output has colours: '1' red, '2' green, '3' yellow.
-std::string Coloured(std::string_view text, char colour) {
-  return InColour() ? fmt::format("\033[0;3{}m{}\033[m", colour, text) : std::string(text);
-}
-
-std::string Tag(const char* tag, bool good) { return Coloured(tag, good ? '2' : '1'); }
-
-std::string Count(size_t count, const char* noun) { return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s"); }
-
-std::string FullName(const testing::TestInfo& test) {
-  return fmt::format("{}.{}", test.test_suite_name(), test.name());
-}
-
-/// The framework's words for a typed or parameterised test's parameters, after its name where it failed.
-std::string Parameters(const testing::TestInfo& test) {
-  std::string text;
-  if (test.type_param()) text = fmt::format("TypeParam = {}", test.type_param());
-  if (test.type_param() && test.value_param()) text += " and ";
-  if (test.value_param()) text += fmt::format("GetParam() = {}", test.value_param());
-  return text.empty() ? text : ", where " + text;
-}
-
 std::string Refusal(const TestProcess::End& end) {
   if (end.ranOut) return "it ran past its limit";
   if (WIFSIGNALED(end.status)) return fmt::format("it ended on signal {}", WTERMSIG(end.status));
@@ -119,134 +93,117 @@ std::string Refusal(const TestProcess::End& end) {
 
 /// The full names that the framework lists for the filter, the disabled ones among them.
 std::set<std::string> Matching(Run& run) {
-  run.report.Clear();
+  run.record.Clear();
   std::vector<std::string> arguments = run.arguments;
   arguments.insert(arguments.end(), {"--gtest_filter=" + GTEST_FLAG_GET(filter), "--gtest_list_tests",
-                                     "--gtest_output=json:" + run.report.Path()});
+                                     "--gtest_output=json:" + run.record.Path()});
   TestProcess lister(arguments, run.environment, run.limit.length, TestProcess::Output::Dropped);
   const TestProcess::End end = lister.Wait();
   if (end.ranOut || end.status != 0) Refuse(fmt::format("the tests could not be listed: {}", Refusal(end)));
-  std::optional<std::set<std::string>> names = NamesInTheListing(run.report.Text());
+  std::optional<std::set<std::string>> names = NamesInTheListing(run.record.Text());
   if (!names) Refuse("the tests could not be listed: the listing left no whole report");
   return *std::move(names);
 }
 
-/// What ended a test's process badly, when it was not the test's own failure: its limit, a signal, or a status or
-/// a missing report that the test's result does not explain. Empty when the process ended as its report says.
-std::string FailureOfProcess(const TestProcess::End& end, const std::optional<Outcome>& reported, Limit limit) {
+/// How one test went in its process, as the framework there holds it.
+struct Verdict {
+  Outcome test = Outcome::Failed;
+  bool suiteFailed = false;
+  bool programFailed = false;
+  /// Why the test is failed or skipped where its own result does not say: empty when it does.
+  std::string why;
+};
+
+/// The verdict on a test from its process's end and its record. A test fails when its process ran past its limit,
+/// ended on a signal, left no record, never started it, ran another too, or ended badly where no result that failed
+/// explains it (a sanitizer's report at exit).
+Verdict Judge(const TestProcess::End& end, const std::optional<Record>& record, Place place, Limit limit) {
   if (end.ranOut) {
-    return fmt::format("it ran past its limit of {} s{}, and its process group was killed", limit.length.count(),
-                       limit.fromTheVariable ? fmt::format(", set by {}", kLimitVariable) : "");
+    return {.why =
+                fmt::format("it ran past its limit of {} s{}, and its process group was killed", limit.length.count(),
+                            limit.fromTheVariable ? fmt::format(", set by {}", kLimitVariable) : "")};
   }
-  const int status = end.status;
-  if (WIFSIGNALED(status)) {
-    const char* name = sigabbrev_np(WTERMSIG(status));
-    return fmt::format("its process ended on signal {}, SIG{}", WTERMSIG(status), name ? name : "?");
+  if (WIFSIGNALED(end.status)) {
+    const char* name = sigabbrev_np(WTERMSIG(end.status));
+    return {.why = fmt::format("its process ended on signal {}, SIG{}", WTERMSIG(end.status), name ? name : "?")};
   }
-  if (!reported) return fmt::format("its process ended with status {} and no report of the test", WEXITSTATUS(status));
-  if (reported == Outcome::Failed || WEXITSTATUS(status) == 0) return "";
-  return fmt::format("its process ended with status {} after the test", WEXITSTATUS(status));
+  const int status = WEXITSTATUS(end.status);
+  if (!record) return {.why = fmt::format("its process ended with status {} and no record of the test", status)};
+  Verdict verdict{.suiteFailed = record->failedSuites.contains(place.suite),
+                  .programFailed = record->program == Outcome::Failed};
+  const auto own = std::ranges::find(record->tests, place, &std::pair<Place, Outcome>::first);
+  if (record->tests.size() > (own != record->tests.end() ? 1 : 0)) {
+    verdict.why = "its process ran another test too";
+  } else if (own == record->tests.end() && record->program == Outcome::Skipped) {
+    // Where a plain binary would count it passed.
+    verdict.test = Outcome::Skipped;
+    verdict.why = "it never started, as a global environment skipped the run";
+  } else if (own == record->tests.end()) {
+    verdict.why = "it never started";
+  } else {
+    verdict.test = own->second;
+    const bool explained = verdict.test == Outcome::Failed || verdict.suiteFailed || verdict.programFailed;
+    if (status != 0 && !explained) {
+      verdict.test = Outcome::Failed;
+      verdict.why = fmt::format("its process ended with status {} after the test", status);
+    }
+  }
+  return verdict;
 }
 
 /// Runs one test in a process of its own, which prints all that it prints, and tells how it went.
-Outcome RunOne(Run& run, const testing::TestInfo& test, int seed) {
-  run.report.Clear();
+Verdict RunOne(Run& run, const TestSelection& selection, const TestInPass& entry, int seed) {
+  run.record.Clear();
+  const Selector selector = selection.SelectorOf(entry.place);
   std::vector<std::string> arguments = run.arguments;
-  arguments.insert(arguments.end(),
-                   {std::string(kMark), "--gtest_filter=" + FullName(test), "--gtest_also_run_disabled_tests",
-                    "--gtest_repeat=1", "--gtest_shuffle=0", fmt::format("--gtest_brief={}", GTEST_FLAG_GET(brief)),
-                    fmt::format("--gtest_random_seed={}", seed), InColour() ? "--gtest_color=yes" : "--gtest_color=no",
-                    "--gtest_output=json:" + run.report.Path()});
-  TestProcess process(arguments, run.environment, run.limit.length, TestProcess::Output::Shown);
+  arguments.insert(
+      arguments.end(),
+      {std::string(kMark) + run.record.Path(), "--gtest_filter=" + selector.filter, "--gtest_also_run_disabled_tests",
+       "--gtest_repeat=1", "--gtest_shuffle=0", fmt::format("--gtest_brief={}", GTEST_FLAG_GET(brief)),
+       fmt::format("--gtest_random_seed={}", seed), InColour() ? "--gtest_color=yes" : "--gtest_color=no"});
+  std::vector<std::string> environment = run.environment;
+  if (selector.shards > 1) {
+    environment.push_back(fmt::format("GTEST_TOTAL_SHARDS={}", selector.shards));
+    environment.push_back(fmt::format("GTEST_SHARD_INDEX={}", selector.shard));
+  }
+  TestProcess process(arguments, environment, run.limit.length, TestProcess::Output::Shown);
   const TestProcess::End end = process.Wait();
-  const std::optional<Outcome> reported = OutcomeInTheReport(run.report.Text(), test);
-  if (const std::string failure = FailureOfProcess(end, reported, run.limit); !failure.empty()) {
-    fmt::print("{}{}{} ({})\n", Tag("[  FAILED  ] ", false), FullName(test), Parameters(test), failure);
+  Verdict verdict = Judge(end, RecordIn(run.record.Text()), entry.place, run.limit);
+  const bool failed = verdict.test == Outcome::Failed;
+  if (!verdict.why.empty() && (failed || !GTEST_FLAG_GET(brief))) {
+    fmt::print("{}{}{} ({})\n", Tag(failed ? "[  FAILED  ] " : "[  SKIPPED ] ", !failed), FullName(*entry.test),
+               failed ? Parameters(*entry.test) : "", verdict.why);
     std::fflush(stdout);
-    return Outcome::Failed;
   }
-  return *reported;
+  return verdict;
 }
 
-/// What the framework's printers show of a test that failing fast skips.
-void PrintSkippedByFailingFast(const testing::TestInfo& test) {
-  const bool brief = GTEST_FLAG_GET(brief);
-  if (!brief) fmt::print("{}{}\n", Tag("[ RUN      ] ", true), FullName(test));
-  const std::string file = *test.file() ? test.file() : "unknown file";
-  fmt::print("{}:{} Skipped\n\n", file, test.line() < 0 ? "" : fmt::format("{}:", test.line()));
-  if (!brief)
-    fmt::print("{}{}{}\n", Tag("[  SKIPPED ] ", true), FullName(test), GTEST_FLAG_GET(print_time) ? " (0 ms)" : "");
-  std::fflush(stdout);
-}
-
-struct Result {
-  const testing::TestInfo* test;
-  Outcome outcome;
-};
-
-/// The framework's end of a pass, in full or brief.
-void PrintSummary(const std::vector<Result>& results, const TestSelection& selection, std::chrono::milliseconds time) {
-  const bool brief = GTEST_FLAG_GET(brief);
-  fmt::print("{}{} from {} ran, each in a process of its own.", Tag("[==========] ", true),
-             Count(results.size(), "test"), Count(selection.suites(), "test suite"));
-  if (GTEST_FLAG_GET(print_time)) fmt::print(" ({} ms total)", time.count());
-  fmt::print("\n");
-  auto listed = [&](Outcome outcome) {
-    std::vector<const testing::TestInfo*> tests;
-    for (const Result& result : results) {
-      if (result.outcome == outcome) tests.push_back(result.test);
-    }
-    return tests;
-  };
-  fmt::print("{}{}.\n", Tag("[  PASSED  ] ", true), Count(listed(Outcome::Passed).size(), "test"));
-  const std::vector<const testing::TestInfo*> skipped = listed(Outcome::Skipped), failed = listed(Outcome::Failed);
-  if (!skipped.empty())
-    fmt::print("{}{}{}\n", Tag("[  SKIPPED ] ", true), Count(skipped.size(), "test"), brief ? "." : ", listed below:");
-  for (const testing::TestInfo* test : brief ? std::vector<const testing::TestInfo*>{} : skipped)
-    fmt::print("{}{}\n", Tag("[  SKIPPED ] ", true), FullName(*test));
-  if (!failed.empty() && !brief) {
-    fmt::print("{}{}, listed below:\n", Tag("[  FAILED  ] ", false), Count(failed.size(), "test"));
-    for (const testing::TestInfo* test : failed)
-      fmt::print("{}{}{}\n", Tag("[  FAILED  ] ", false), FullName(*test), Parameters(*test));
-    fmt::print("\n{:2} FAILED TEST{}\n", failed.size(), failed.size() == 1 ? "" : "S");
-  }
-  if (const size_t disabled = selection.disabled(); disabled && !GTEST_FLAG_GET(also_run_disabled_tests)) {
-    if (failed.empty()) fmt::print("\n");
-    fmt::print("{}\n\n",
-               Coloured(fmt::format("  YOU HAVE {} DISABLED TEST{}", disabled, disabled == 1 ? "" : "S"), '3'));
-  }
-  std::fflush(stdout);
-}
-
-void PrintPassHeader(int pass, int seed, const TestSelection& selection) {
-  if (GTEST_FLAG_GET(brief)) return;
-  if (GTEST_FLAG_GET(repeat) != 1) fmt::print("\nRepeating all tests (iteration {}) . . .\n\n", pass + 1);
-  if (GTEST_FLAG_GET(filter) != "*")
-    fmt::print("{}\n", Coloured(fmt::format("Note: Google Test filter = {}", GTEST_FLAG_GET(filter)), '3'));
-  if (const Shard shard = ShardOfTheEnvironment(); shard.on())
-    fmt::print("{}\n", Coloured(fmt::format("Note: This is test shard {} of {}.", shard.index + 1, shard.total), '3'));
-  if (GTEST_FLAG_GET(shuffle))
-    fmt::print("{}\n", Coloured(fmt::format("Note: Randomizing tests' orders with a seed of {} .", seed), '3'));
-  fmt::print("{}Running {} from {}, each in a process of its own.\n", Tag("[==========] ", true),
-             Count(selection.size(), "test"), Count(selection.suites(), "test suite"));
-  std::fflush(stdout);
-}
-
-/// One pass over the tests. After a failure that the fail-fast flag stops at, the rest are skipped.
-std::vector<Result> RunPass(Run& run, const std::vector<TestInPass>& pass, int seed) {
-  std::vector<Result> results;
+/// One pass over the tests. Failing fast stops it where the framework stops: after a failed test, or at the end of
+/// a suite that failed outside its tests; the rest are skipped.
+Pass RunPass(Run& run, const TestSelection& selection, const std::vector<TestInPass>& order, int seed) {
+  Pass pass;
   bool stopped = false;
-  for (const auto& [test, runs] : pass) {
-    if (!runs) {
+  for (size_t i = 0; i < order.size(); ++i) {
+    const TestInPass& entry = order[i];
+    if (!entry.runs) {
       // As the framework's printer names a disabled test that it passes by; one that is skipped says nothing.
-      if (!stopped && !GTEST_FLAG_GET(brief)) fmt::print("{}{}\n", Coloured("[ DISABLED ] ", '3'), FullName(*test));
-      continue;
+      if (!stopped && !GTEST_FLAG_GET(brief))
+        fmt::print("{}{}\n", Coloured("[ DISABLED ] ", '3'), FullName(*entry.test));
+    } else if (stopped) {
+      PrintSkippedByFailingFast(*entry.test);
+      pass.results.push_back({entry, Outcome::Skipped});
+    } else {
+      const Verdict verdict = RunOne(run, selection, entry, seed);
+      pass.results.push_back({entry, verdict.test});
+      if (verdict.suiteFailed) pass.failedSuites.insert(entry.place.suite);
+      pass.programFailed = pass.programFailed || verdict.programFailed;
     }
-    if (stopped) PrintSkippedByFailingFast(*test);
-    results.push_back({test, stopped ? Outcome::Skipped : RunOne(run, *test, seed)});
-    stopped = stopped || (GTEST_FLAG_GET(fail_fast) && results.back().outcome == Outcome::Failed);
+    const bool testFailed = entry.runs && pass.results.back().outcome == Outcome::Failed;
+    const bool suiteEnds = i + 1 == order.size() || order[i + 1].place.suite != entry.place.suite;
+    stopped = stopped || (GTEST_FLAG_GET(fail_fast) &&
+                          (testFailed || (suiteEnds && pass.failedSuites.contains(entry.place.suite))));
   }
-  return results;
+  return pass;
 }
 
 /// The first pass's seed, as the framework makes it from the flag or, for 0, from the clock.
@@ -286,17 +243,22 @@ bool AsksForHelp(int argc, char** argv) {
 
 }  // namespace
 
-bool TakeTheMarkOfATestsProcess(int& argc, char** argv) {
-  char** end = std::remove_if(argv + 1, argv + argc, [](const char* argument) { return argument == kMark; });
-  const bool marked = end != argv + argc;
+std::optional<std::string> TakeTheMarkOfATestsProcess(int& argc, char** argv) {
+  std::optional<std::string> record;
+  char** end = std::remove_if(argv + 1, argv + argc, [&](std::string_view argument) {
+    if (!argument.starts_with(kMark)) return false;
+    record = argument.substr(kMark.size());
+    return true;
+  });
   argc = static_cast<int>(end - argv);
   argv[argc] = nullptr;
-  return marked;
+  return record;
 }
 
-void PrintOnlyTheTest() {
+void ReportOnlyTheTest(const std::string& record) {
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   listeners.Append(new OnlyTheTest(listeners.Release(listeners.default_result_printer())));
+  RecordAtTheEnd(record);
 }
 
 bool WantsProcessesOfTheirOwn(int argc, char** argv) {
@@ -317,17 +279,17 @@ int RunEachInAProcessOfItsOwn(const std::vector<std::string>& own) {
     Refuse("the results of more than one test run are not streamed here: name one test");
   Run run{own, EnvironmentOfATest(), LimitOfATest(), {}};
   TouchTheShardStatusFile();
+  ShardOfTheEnvironment();
   const TestSelection selection(Matching(run));
   bool failed = false;
   int seed = FirstSeed();
   for (int pass = 0; GTEST_FLAG_GET(repeat) < 0 || pass < GTEST_FLAG_GET(repeat); ++pass) {
     PrintPassHeader(pass, seed, selection);
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Result> results = RunPass(run, selection.Pass(seed, GTEST_FLAG_GET(shuffle)), seed);
-    PrintSummary(results, selection,
+    const Pass ran = RunPass(run, selection, selection.Pass(seed, GTEST_FLAG_GET(shuffle)), seed);
+    PrintSummary(ran, selection,
                  std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
-    failed =
-        failed || std::ranges::any_of(results, [](const Result& result) { return result.outcome == Outcome::Failed; });
+    failed = failed || !ran.Passed();
     // Each pass's seed, given again, gives that pass's order.
     if (GTEST_FLAG_GET(shuffle)) seed = NextSeed(seed);
   }

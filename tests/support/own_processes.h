@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,19 @@
 /// shuffling with its seed, repeating, failing fast, and the frame of the output around the tests. Each test's
 /// process gets the binary's own arguments and environment, with the selection's flags after them, which win as
 /// flags do: that one test, once, in order. Only the variables that the parent applies and no flag overrides are
-/// taken out: the shards, their status file and the report. The verdict is the framework's own report of that
-/// process, never its text: a test that crashes, runs past its time limit, leaves no report, or whose process fails
-/// after the test passed (a sanitizer's report at exit) is a failed test. What a test prints reaches the terminal as
-/// it is.
+/// taken out: the shards, their status file and the report. The verdict is the framework's own result in that
+/// process, which a listener there records at its end: the test's, its suite's outside any test, and the global
+/// environments'. A test that crashes, runs past its time limit, leaves no record, never starts, or whose process
+/// fails where no result explains it (a sanitizer's report at exit) is a failed test. A failed suite or environment
+/// fails the run as it fails a plain binary. What a test prints reaches the terminal as it is.
 namespace nayvo::test {
 
-/// Takes the mark that the runner gives each test's process out of the arguments, and tells whether it was there.
-/// Such a process prints what the framework says of its test, and none of the frame around a run.
-bool TakeTheMarkOfATestsProcess(int& argc, char** argv);
-void PrintOnlyTheTest();
+/// Takes the mark that the runner gives each test's process out of the arguments, and gives the path of its record
+/// where it was there.
+std::optional<std::string> TakeTheMarkOfATestsProcess(int& argc, char** argv);
+/// Makes this process one test's of a run: it prints what the framework says of its test, and none of the frame
+/// around a run, and records its results in `record` at its end.
+void ReportOnlyTheTest(const std::string& record);
 
 /// Whether the flags, already read by the framework, ask for more than a single run of a single test, as ctest
 /// gives, and so for processes of their own. A listing, a request for help or a death test's process runs here, and

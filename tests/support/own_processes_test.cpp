@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "engine/core/error.h"
 #include "engine/core/temporary_folder.h"
 #include "support/other_process.h"
 #include "support/shell_command.h"
@@ -28,10 +30,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 // The disabled suites are the fixture of the tests below, which run them through the binary. Each test of it passes
-// unless the variable names what it should do wrong.
+// unless the variable names, among its words, what it should do wrong.
 bool Asked(std::string_view misdeed) {
   const char* asked = std::getenv("NAYVO_RUNNER_FIXTURE");
-  return asked && std::string_view(asked).find(misdeed) != std::string_view::npos;
+  for (std::string_view words = asked ? asked : ""; !words.empty();) {
+    const size_t comma = std::min(words.find(','), words.size());
+    if (words.substr(0, comma) == misdeed) return true;
+    words.remove_prefix(std::min(comma + 1, words.size()));
+  }
+  return false;
 }
 
 // What a test leaves behind in its process.
@@ -64,6 +71,9 @@ TEST(DISABLED_RunnerFixture, MayLeaveSomethingBehind) {
     std::filesystem::copy_file("/bin/false", other, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::rename(other, binary);
   }
+  if (Asked("close")) {
+    for (int file = 3; file < 1024; ++file) close(file);
+  }
 }
 
 TEST(DISABLED_RunnerFixture, MayPrintOrRead) {
@@ -76,17 +86,41 @@ TEST(DISABLED_RunnerFixture, MayPrintOrRead) {
   if (Asked("slow")) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-class DISABLED_RunnerFixtureTeardown : public testing::Test {
+// Properties that the framework's report mixes into a test's result.
+TEST(DISABLED_RunnerFixture, MayRecordProperties) {
+  if (Asked("properties")) {
+    RecordProperty("result", "SKIPPED");
+    RecordProperty("failures", 1);
+    RecordProperty("said \"so\"", 1);
+  }
+  if (!Asked("result")) return;
+  RecordProperty("result", "COMPLETED");
+  GTEST_SKIP() << "skipped after a property";
+}
+
+class DISABLED_RunnerFixtureSuite : public testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    if (Asked("setup")) ADD_FAILURE() << "the suite's set-up failed";
+  }
   static void TearDownTestSuite() {
     if (Asked("note")) std::puts("Note: said after the result\n");
+    if (Asked("error")) Errors::Report("counted in the tear-down");
     if (!Asked("teardown")) return;
     std::puts("a line after the result");
     ADD_FAILURE() << "the suite's teardown failed";
   }
 };
 
-TEST_F(DISABLED_RunnerFixtureTeardown, Passes) {}
+TEST_F(DISABLED_RunnerFixtureSuite, Passes) {}
+
+class MaySkipOrFail : public testing::Environment {
+  void SetUp() override {
+    if (Asked("envskip")) GTEST_SKIP() << "the environment skipped";
+    if (Asked("envfail")) FAIL() << "the environment failed";
+  }
+};
+const testing::Environment* const environment = testing::AddGlobalTestEnvironment(new MaySkipOrFail);
 
 template <class T>
 class DISABLED_RunnerFixtureTyped : public testing::Test {};
@@ -96,7 +130,37 @@ TYPED_TEST(DISABLED_RunnerFixtureTyped, Runs) {
   if (Asked("typed")) ADD_FAILURE() << "asked to fail";
 }
 
-constexpr int kFixtureTests = 9;
+// Names that a filter cannot give alone: ones that hold characters of its own, and one that two tests share.
+template <class T>
+class DISABLED_RunnerFixtureNamed : public testing::Test {};
+struct OddNames {
+  template <class T>
+  static std::string GetName(int index) {
+    return index == 0 ? "with-dash" : "with:colon";
+  }
+};
+TYPED_TEST_SUITE(DISABLED_RunnerFixtureNamed, TwoTypes, OddNames);
+TYPED_TEST(DISABLED_RunnerFixtureNamed, Runs) {}
+
+class Twin : public testing::Test {
+  void TestBody() override { EXPECT_EQ(marks++, 0); }
+};
+const bool twins = [] {
+  for (int twin = 0; twin < 2; ++twin) {
+    testing::RegisterTest("DISABLED_RunnerFixtureTwins", "FindsNoMark", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> Twin* { return new Twin; });
+  }
+  return true;
+}();
+
+// A fault in a static's destructor at the exit.
+struct CrashesAtExit {
+  ~CrashesAtExit() {
+    if (Asked("exitcrash")) std::abort();
+  }
+} crashesAtExit;
+
+constexpr int kFixtureTests = 14;
 
 /// The variables of this run that would reach the fixture's, as "env" options that take them out: the framework's,
 /// and the runner's own.
@@ -143,18 +207,33 @@ std::vector<std::string> TestsRun(const std::string& output) {
   return names;
 }
 
+/// A run of the fixture, what its output shows and hides, and its status.
+struct Case {
+  const char* what;
+  std::string variables, flags;
+  std::vector<std::string> shows, hides;
+  int status;
+  Input input = Input::Plain;
+};
+
+template <size_t kCount>
+void Check(const Case (&cases)[kCount]) {
+  for (const Case& each : cases) {
+    const std::string output = RunTheFixture(each.variables, each.flags, each.input);
+    for (const std::string& shown : each.shows) EXPECT_THAT(output, HasSubstr(shown)) << each.what << "\n" << output;
+    for (const std::string& hidden : each.hides) EXPECT_THAT(output, Not(HasSubstr(hidden))) << each.what;
+    EXPECT_THAT(output, testing::EndsWith(fmt::format("status {}\n", each.status))) << each.what;
+  }
+}
+
+const std::string passed = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests);
+const std::string allButOne = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 1);
+const std::string failedSuite =
+    "[  FAILED  ] DISABLED_RunnerFixtureSuite: SetUpTestSuite or TearDownTestSuite\n\n 1 FAILED TEST SUITE\n";
+
 TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
-  struct Case {
-    const char* what;
-    std::string variables, flags;
-    std::vector<std::string> shows, hides;
-    int status;
-    Input input = Input::Plain;
-  };
   // The framework connects at its start, and aborts where nothing listens.
   SilentServer listener;
-  const std::string passed = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests);
-  const std::string allButOne = fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 1);
   const Case cases[] = {
       {"disabled tests, alone and typed", "", "", {passed, "DISABLED_RunnerFixtureTyped/1.Runs"}, {"FAILED"}, 0},
       {"shuffled", "", "--gtest_shuffle", {passed, "Randomizing tests' orders"}, {"FAILED"}, 0},
@@ -187,7 +266,7 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
       {"a note and an empty line after the result",
        "NAYVO_RUNNER_FIXTURE=note",
        "",
-       {passed, "[       OK ] DISABLED_RunnerFixtureTeardown.Passes (", "ms)\nNote: said after the result\n\n[ RUN"},
+       {passed, "[       OK ] DISABLED_RunnerFixtureSuite.Passes (", "ms)\nNote: said after the result\n\n[ RUN"},
        {},
        0},
       {"reading the input in a terminal",
@@ -234,13 +313,6 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
        {"NAYVO_TEST_TIMEOUT must be a whole number of seconds from 1 to 2147483647\n"},
        {"[ RUN"},
        2},
-      {"a line after a result",
-       "NAYVO_RUNNER_FIXTURE=teardown",
-       "",
-       {"[       OK ] DISABLED_RunnerFixtureTeardown.Passes", "a line after the result\n",
-        "the suite's teardown failed", "Passes (its process ended with status 1 after the test)"},
-       {},
-       1},
       {"a process left holding the output", "NAYVO_RUNNER_FIXTURE=leave", "", {passed}, {}, 0},
       {"a report", "", "--gtest_output=xml:report.xml", {"ctest --output-junit"}, {"[ RUN"}, 2},
       {"a stream of results",
@@ -249,13 +321,130 @@ TEST(OwnProcesses, RunTheSelectionAsAPlainBinaryWould) {
        {"are not streamed here"},
        {"[ RUN"},
        2},
+      {"a refusal past a static that crashes at the exit",
+       "NAYVO_RUNNER_FIXTURE=exitcrash NAYVO_TEST_TIMEOUT=0",
+       "",
+       {"NAYVO_TEST_TIMEOUT must be"},
+       {"[ RUN"},
+       2},
+      {"an empty shard index, read as 0",
+       "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=",
+       "",
+       {"Note: This is test shard 1 of 2.\n"},
+       {"FAILED"},
+       0},
+      {"shard numbers with a blank and a sign",
+       "GTEST_TOTAL_SHARDS=' 2' GTEST_SHARD_INDEX=+1",
+       "",
+       {"Note: This is test shard 2 of  2.\n"},
+       {"FAILED"},
+       0},
+      {"a shard index that is no number",
+       "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=x",
+       "",
+       {"WARNING: The value of environment variable GTEST_SHARD_INDEX is expected to be a 32-bit integer, but "
+        "actually has value \"x\".\n"},
+       {"[ RUN"},
+       1},
+      {"a shard index past the total",
+       "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=2",
+       "",
+       {"Invalid environment variables: we require 0 <= GTEST_SHARD_INDEX < GTEST_TOTAL_SHARDS, but you have "
+        "GTEST_SHARD_INDEX=2, GTEST_TOTAL_SHARDS=2.\n"},
+       {"[ RUN"},
+       1},
+      {"colour asked for in capitals", "", "--gtest_color=YES", {"\033[0;32m[  PASSED  ] \033[m"}, {}, 0},
+      {"colour on a terminal that the framework colours",
+       "TERM=xterm",
+       "--gtest_color=auto",
+       {"\033[0;32m[       OK ] \033[m", "\033[0;32m[  PASSED  ] \033[m"},
+       {},
+       0,
+       Input::Terminal},
+      {"no colour on a terminal that it does not",
+       "TERM=xterm-kitty",
+       "--gtest_color=auto",
+       {passed},
+       {"\033["},
+       0,
+       Input::Terminal},
   };
-  for (const Case& each : cases) {
-    const std::string output = RunTheFixture(each.variables, each.flags, each.input);
-    for (const std::string& shown : each.shows) EXPECT_THAT(output, HasSubstr(shown)) << each.what << "\n" << output;
-    for (const std::string& hidden : each.hides) EXPECT_THAT(output, Not(HasSubstr(hidden))) << each.what;
-    EXPECT_THAT(output, testing::EndsWith(fmt::format("status {}\n", each.status))) << each.what;
-  }
+  Check(cases);
+}
+
+TEST(OwnProcesses, TakeEachVerdictFromTheFrameworksResult) {
+  const Case cases[] = {
+      {"names that a filter cannot give alone, and a name that two tests share",
+       "",
+       "",
+       {passed, "[       OK ] DISABLED_RunnerFixtureNamed/with-dash.Runs (",
+        "[       OK ] DISABLED_RunnerFixtureNamed/with:colon.Runs (",
+        "[       OK ] DISABLED_RunnerFixtureTwins.FindsNoMark ("},
+       {"FAILED"},
+       0},
+      {"a property named result, with a skip",
+       "NAYVO_RUNNER_FIXTURE=result",
+       "",
+       {allButOne, "[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] DISABLED_RunnerFixture.MayRecordProperties\n"},
+       {"FAILED"},
+       0},
+      {"properties named as the report's fields, and one with a quote",
+       "NAYVO_RUNNER_FIXTURE=properties",
+       "",
+       {passed},
+       {"FAILED", "SKIPPED"},
+       0},
+      {"a test that closes its files", "NAYVO_RUNNER_FIXTURE=close", "", {passed}, {"FAILED"}, 0},
+      {"a suite's set-up that fails",
+       "NAYVO_RUNNER_FIXTURE=setup",
+       "",
+       {allButOne, "the suite's set-up failed", "[  SKIPPED ] DISABLED_RunnerFixtureSuite.Passes (",
+        "[  FAILED  ] 0 tests, listed below:\n\n 0 FAILED TESTS\n" + failedSuite},
+       {},
+       1},
+      {"a suite's tear-down that fails, with a line after the result",
+       "NAYVO_RUNNER_FIXTURE=teardown",
+       "",
+       {passed, "[       OK ] DISABLED_RunnerFixtureSuite.Passes", "a line after the result\n",
+        "the suite's teardown failed", failedSuite},
+       {"after the test"},
+       1},
+      {"an error counted in a suite's tear-down",
+       "NAYVO_RUNNER_FIXTURE=error",
+       "",
+       {passed, "Counted error in the tear-down of DISABLED_RunnerFixtureSuite: counted in the tear-down", failedSuite},
+       {},
+       1},
+      {"an error counted in a suite's tear-down, in the one test's process that ctest starts",
+       "NAYVO_RUNNER_FIXTURE=error",
+       "--gtest_filter=DISABLED_RunnerFixtureSuite.Passes",
+       {"Counted error in the tear-down of DISABLED_RunnerFixtureSuite: counted in the tear-down", failedSuite},
+       {},
+       1},
+      {"an error counted in a suite's tear-down, in one process",
+       "NAYVO_RUNNER_FIXTURE=error NAYVO_TESTS_IN_ONE_PROCESS=1",
+       "--gtest_filter='DISABLED_RunnerFixture*:-*Mark*'",
+       {"Counted error in the tear-down of DISABLED_RunnerFixtureSuite: counted in the tear-down", failedSuite},
+       {},
+       1},
+      {"an environment that fails",
+       "NAYVO_RUNNER_FIXTURE=envfail",
+       "",
+       {"the environment failed", fmt::format("[  SKIPPED ] {} tests", kFixtureTests),
+        "[  FAILED  ] 0 tests, listed below:"},
+       {},
+       1},
+      // Where a plain binary counts each test as passed, though none ran.
+      {"an environment that skips",
+       "NAYVO_RUNNER_FIXTURE=envskip",
+       "",
+       {"the environment skipped", "[  PASSED  ] 0 tests.\n",
+        fmt::format("[  SKIPPED ] {} tests, listed below:", kFixtureTests),
+        "[  SKIPPED ] DISABLED_RunnerFixture.MayHang (it never started, as a global environment skipped the run)\n"},
+       {"[ RUN", "FAILED"},
+       0},
+  };
+  Check(cases);
 }
 
 TEST(OwnProcesses, ShardsSplitTheRunAndEachPassesSeedGivesItsOrder) {
@@ -304,6 +493,12 @@ TEST(OwnProcesses, ShowWhatTheFrameworkShowsInOneProcess) {
       {"NAYVO_RUNNER_FIXTURE=fail", "--gtest_fail_fast --gtest_repeat=2"},
       {"NAYVO_RUNNER_FIXTURE=typed", ""},
       {"NAYVO_RUNNER_FIXTURE=fail GTEST_BRIEF=1", "--gtest_fail_fast --gtest_shuffle --gtest_random_seed=3"},
+      // The framework lists the suites as registered, and each suite's tests as they ran.
+      {"NAYVO_RUNNER_FIXTURE=fail,typed", "--gtest_shuffle --gtest_random_seed=2"},
+      {"NAYVO_RUNNER_FIXTURE=result,setup", "--gtest_shuffle --gtest_random_seed=1"},
+      // A suite that fails outside its tests runs whole, and failing fast skips the suites after it.
+      {"NAYVO_RUNNER_FIXTURE=teardown", "--gtest_fail_fast"},
+      {"NAYVO_RUNNER_FIXTURE=setup", "--gtest_fail_fast"},
   };
   for (const auto& [variables, flags] : runs) {
     const std::string apart = RunTheFixture(variables, flags + filter);
@@ -323,32 +518,89 @@ TEST(OwnProcesses, ARebuildDuringTheRunChangesNothingThatRuns) {
   EXPECT_THAT(output, testing::EndsWith("status 0\n")) << output;
 }
 
-/// Whether a process has ended; a child of a process that has gone may wait a moment to be reaped.
-bool Ended(pid_t id) {
+/// A process's state, from its line in /proc: 'T' where it is stopped, and an empty text where it is gone or a
+/// zombie waiting to be reaped, as a child of a process that has gone may wait a moment.
+std::string State(pid_t id) {
   std::ifstream stat(fmt::format("/proc/{}/stat", id));
   std::string pid, name, state;
-  return !(stat >> pid >> name >> state) || state == "Z";
+  if (!(stat >> pid >> name >> state) || state == "Z") return "";
+  return state;
 }
 
-TEST(OwnProcesses, AStoppedRunEndsItsRunningTestFirst) {
+pid_t ParentOf(pid_t id) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", id));
+  std::string pid, name, state;
+  pid_t parent = 0;
+  stat >> pid >> name >> state >> parent;
+  return parent;
+}
+
+/// Waits a moment for a process to come to a state, and tells whether it did.
+bool Becomes(pid_t id, const std::function<bool(const std::string&)>& wanted) {
+  for (int tries = 0; tries < 500; ++tries) {
+    if (wanted(State(id))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+/// Whether a process ignores a signal, from its mask in /proc.
+bool Ignores(pid_t id, int signal) {
+  std::ifstream status(fmt::format("/proc/{}/status", id));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigIgn:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  }
+  return false;
+}
+
+TEST(OwnProcesses, ASignalReachesTheRunningTestAsItWouldAPlainBinary) {
   const TemporaryFolder folder;
   const std::string pidFile = folder / "pid";
-  for (const int signal : {SIGINT, SIGTERM}) {
+  const auto gone = [](const std::string& state) { return state.empty(); };
+  const auto stopped = [](const std::string& state) { return state == "T"; };
+  const auto running = [](const std::string& state) { return !state.empty() && state != "T"; };
+  enum class Then { Ends, LivesOn, Pauses };
+  const struct {
+    int signal;
+    /// A signal that the run is started with ignored, as by nohup or a shell's trap.
+    int ignored;
+    Then then;
+  } cases[] = {
+      {SIGINT, 0, Then::Ends},         {SIGTERM, 0, Then::Ends},   {SIGHUP, SIGHUP, Then::LivesOn},
+      {SIGINT, SIGINT, Then::LivesOn}, {SIGTSTP, 0, Then::Pauses},
+  };
+  for (const auto& [signal, ignored, then] : cases) {
+    SCOPED_TRACE(fmt::format("signal {}, ignored {}", signal, ignored));
     std::filesystem::remove(pidFile);
-    Process run(
-        fmt::format("env{} NAYVO_RUNNER_FIXTURE=hang NAYVO_RUNNER_FIXTURE_PID={} {} "
-                    "--gtest_also_run_disabled_tests --gtest_filter='DISABLED_RunnerFixture.May*' >/dev/null",
-                    WithoutThisRunsVariables(), pidFile, Binary()));
+    const std::string trap = ignored ? fmt::format("trap \"\" {} && ", sigabbrev_np(ignored)) : "";
+    Process run(fmt::format("sh -c '{}exec \"$@\"' sh env{} NAYVO_RUNNER_FIXTURE=hang NAYVO_RUNNER_FIXTURE_PID={} {} "
+                            "--gtest_also_run_disabled_tests --gtest_filter='DISABLED_RunnerFixture.May*' >/dev/null",
+                            trap, WithoutThisRunsVariables(), pidFile, Binary()),
+                Process::Group::Own);
     pid_t test = 0;
     for (int tries = 0; tries < 1000 && !(std::ifstream(pidFile) >> test); ++tries)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_GT(test, 0) << "the hanging test never started";
-    const int status = run.Stop(signal);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
-    bool ended = false;
-    for (int tries = 0; tries < 500 && !(ended = Ended(test)); ++tries)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(ended) << "signal " << signal;
+    if (ignored) EXPECT_TRUE(Ignores(test, ignored)) << "the test's process ignores it too";
+    if (then == Then::Ends) {
+      const int status = run.Stop(signal);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+      EXPECT_TRUE(Becomes(test, gone));
+      continue;
+    }
+    // The runner, which the shells before it became.
+    const pid_t parent = ParentOf(test);
+    kill(parent, signal);
+    if (then == Then::LivesOn) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_TRUE(running(State(parent)) && running(State(test))) << "both go on";
+    } else {
+      EXPECT_TRUE(Becomes(parent, stopped) && Becomes(test, stopped)) << "both stop";
+      kill(parent, SIGCONT);
+      EXPECT_TRUE(Becomes(parent, running) && Becomes(test, running)) << "both go on";
+    }
+    run.Stop(SIGTERM);
+    EXPECT_TRUE(Becomes(test, gone));
   }
 }
 

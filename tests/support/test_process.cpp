@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace nayvo::test {
@@ -23,10 +24,14 @@ using namespace std::chrono;
 constexpr milliseconds kLongestWait{100};
 constexpr int kStops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-/// The group of the process that runs now, for the signal handler.
+/// The group of the process that runs now, for the signal handlers.
 std::atomic<pid_t> running{0};
 /// The signal mask that the binary was started with, which every test's process gets back.
 sigset_t startMask;
+/// The signals that the binary was started with ignored, as under nohup: they stay ignored for it and its tests.
+sigset_t ignoredAtStart;
+/// How long the run has been stopped at the terminal, which no test's limit counts.
+std::atomic<int64_t> pausedNanoseconds{0};
 
 sigset_t Set(std::initializer_list<int> signals) {
   sigset_t set;
@@ -35,20 +40,67 @@ sigset_t Set(std::initializer_list<int> signals) {
   return set;
 }
 
+int64_t Nanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
 void EndTheRunningGroup(int signal) {
   if (const pid_t group = running.load()) kill(-group, SIGKILL);
   // The handler was reset to the default on entry, so this ends the parent as the signal would have.
   raise(signal);
 }
 
-/// Once: an interrupted or terminated parent ends its running test first, and a test's end is a signal that the
-/// parent waits for, which must not be ignored, since an ignored one reaps the process before its status is read.
+void PauseWithTheRunningGroup(int);
+
+void HandlePauses() {
+  struct sigaction pause{};
+  pause.sa_handler = PauseWithTheRunningGroup;
+  pause.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &pause, nullptr);
+}
+
+/// The running test is in a group of its own, which a stop at the terminal does not reach: it stops with the parent
+/// and goes on when the parent is continued.
+void PauseWithTheRunningGroup(int) {
+  const int error = errno;
+  const pid_t group = running.load();
+  if (group) kill(-group, SIGSTOP);
+  const int64_t stopped = Nanoseconds();
+  std::signal(SIGTSTP, SIG_DFL);
+  const sigset_t pause = Set({SIGTSTP});
+  pthread_sigmask(SIG_UNBLOCK, &pause, nullptr);
+  raise(SIGTSTP);
+  // Continued.
+  pausedNanoseconds += Nanoseconds() - stopped;
+  if (group) kill(-group, SIGCONT);
+  HandlePauses();
+  errno = error;
+}
+
+bool Ignored(int signal) {
+  struct sigaction now{};
+  sigaction(signal, nullptr, &now);
+  return now.sa_handler == SIG_IGN;
+}
+
+/// Once: an interrupted or terminated parent ends its running test first, a stop at the terminal stops it too, and
+/// a test's end is a signal that the parent waits for, which must not be ignored, since an ignored one reaps the
+/// process before its status is read.
 void Prepare() {
   static const bool prepared = [] {
-    struct sigaction action{};
-    action.sa_handler = EndTheRunningGroup;
-    action.sa_flags = SA_RESETHAND;
-    for (const int signal : kStops) sigaction(signal, &action, nullptr);
+    sigemptyset(&ignoredAtStart);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCHLD}) {
+      if (Ignored(signal)) sigaddset(&ignoredAtStart, signal);
+    }
+    struct sigaction stop{};
+    stop.sa_handler = EndTheRunningGroup;
+    stop.sa_flags = SA_RESETHAND;
+    for (const int signal : kStops) {
+      if (!sigismember(&ignoredAtStart, signal)) sigaction(signal, &stop, nullptr);
+    }
+    if (!sigismember(&ignoredAtStart, SIGTSTP)) HandlePauses();
     std::signal(SIGCHLD, SIG_DFL);
     const sigset_t ends = Set({SIGCHLD});
     pthread_sigmask(SIG_BLOCK, &ends, &startMask);
@@ -87,7 +139,9 @@ void Refuse(const std::string& why) {
   if (const pid_t group = running.exchange(0)) kill(-group, SIGKILL);
   std::fflush(stdout);
   fmt::print(stderr, "nayvo_tests: {}\n", why);
-  std::exit(2);
+  std::fflush(stderr);
+  // Without the statics' destructors, which could turn the status into another.
+  _exit(2);
 }
 
 TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
@@ -102,7 +156,7 @@ TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::v
   int failure[2];
   if (pipe2(failure, O_CLOEXEC) != 0) Refuse(fmt::format("no pipe for a test's process: {}", std::strerror(errno)));
   // A stop that comes before the parent knows the group waits until it does, and then ends the group too.
-  const sigset_t stops = Set({SIGINT, SIGTERM, SIGHUP, SIGQUIT});
+  const sigset_t stops = Set({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP});
   sigset_t mask;
   pthread_sigmask(SIG_BLOCK, &stops, &mask);
   std::fflush(stdout);
@@ -116,6 +170,7 @@ TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::v
     std::signal(SIGTTOU, SIG_IGN);
     if (input >= 0) dup2(input, STDIN_FILENO);
     if (dropped >= 0) dup2(dropped, STDOUT_FILENO);
+    if (sigismember(&ignoredAtStart, SIGCHLD)) std::signal(SIGCHLD, SIG_IGN);
     sigprocmask(SIG_SETMASK, &startMask, nullptr);
     execve("/proc/self/exe", argp.data(), envp.data());
     const int error = errno;
@@ -127,6 +182,7 @@ TestProcess::TestProcess(const std::vector<std::string>& arguments, const std::v
   if (id_ > 0) setpgid(id_, id_);
   if (id_ > 0) running = id_;
   deadline_ = steady_clock::now() + limit;
+  pausedAtStart_ = pausedNanoseconds;
   pthread_sigmask(SIG_SETMASK, &mask, nullptr);
   close(failure[1]);
   for (const int file : {input, dropped}) {
@@ -156,7 +212,7 @@ TestProcess::End TestProcess::Wait() {
     if (waitid(P_PID, id_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno != EINTR)
       Refuse(fmt::format("a test's process could not be watched: {}", std::strerror(errno)));
     if (ended.si_pid == id_) return Finish(false);
-    const auto left = deadline_ - steady_clock::now();
+    const auto left = deadline_ + nanoseconds(pausedNanoseconds - pausedAtStart_) - steady_clock::now();
     if (left <= nanoseconds::zero()) return Finish(true);
     const auto wait = std::min<nanoseconds>(left, kLongestWait);
     const timespec slice{static_cast<time_t>(wait.count() / 1'000'000'000),

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
+
+#include "support/test_output.h"
 
 namespace nayvo::test {
 namespace {
@@ -45,31 +48,68 @@ std::vector<size_t> InOrder(size_t count) {
   return order;
 }
 
-[[noreturn]] void RefuseTheShard() {
-  fmt::print(
-      "Invalid environment variables: GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX must be both set or both "
-      "unset, as whole numbers with 0 <= GTEST_SHARD_INDEX < GTEST_TOTAL_SHARDS.\n");
+/// A full name with each character that the filter reads as its own made a wildcard for any one character.
+std::string FilterOf(std::string name) {
+  std::ranges::replace_if(name, [](char c) { return std::string_view("*?:-").find(c) != std::string_view::npos; }, '?');
+  return name;
+}
+
+/// Whether a filter made as above matches a full name.
+bool Matches(std::string_view filter, std::string_view name) {
+  if (filter.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (filter[i] != '?' && filter[i] != name[i]) return false;
+  }
+  return true;
+}
+
+/// A number in a variable as the framework reads it: a C long, with leading blanks and a sign allowed and an empty
+/// text read as 0, that fits in 32 bits.
+int ShardVariable(const char* variable) {
+  const char* text = std::getenv(variable);
+  if (!text) return -1;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  const auto result = static_cast<int32_t>(value);
+  if (*end != '\0') {
+    fmt::print(
+        "WARNING: The value of environment variable {} is expected to be a 32-bit integer, but actually has value "
+        "\"{}\".\n",
+        variable, text);
+  } else if (value == LONG_MAX || value == LONG_MIN || result != value) {
+    fmt::print(
+        "WARNING: The value of environment variable {} is expected to be a 32-bit integer, but actually has value "
+        "{}, which overflows.\n",
+        variable, text);
+  } else {
+    return result;
+  }
   std::fflush(stdout);
   std::exit(EXIT_FAILURE);
 }
 
-int WholeNumberOf(const char* variable) {
-  const char* text = std::getenv(variable);
-  if (!text) return -1;
-  int value = 0;
-  const char* end = text + std::strlen(text);
-  if (const auto [stop, error] = std::from_chars(text, end, value); error != std::errc() || stop != end)
-    RefuseTheShard();
-  return value;
+[[noreturn]] void RefuseTheShard(const std::string& why) {
+  fmt::print("{}", Coloured(fmt::format("Invalid environment variables: {}.\n", why), '1'));
+  std::fflush(stdout);
+  std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
 Shard ShardOfTheEnvironment() {
-  const Shard shard{WholeNumberOf("GTEST_SHARD_INDEX"), WholeNumberOf("GTEST_TOTAL_SHARDS")};
-  if ((shard.index == -1) != (shard.total == -1)) RefuseTheShard();
-  if (shard.total != -1 && (shard.index < 0 || shard.index >= shard.total)) RefuseTheShard();
-  return shard;
+  const int total = ShardVariable("GTEST_TOTAL_SHARDS");
+  const int index = ShardVariable("GTEST_SHARD_INDEX");
+  if (total == -1 && index != -1)
+    RefuseTheShard(fmt::format("you have GTEST_SHARD_INDEX = {}, but have left GTEST_TOTAL_SHARDS unset", index));
+  if (total != -1 && index == -1)
+    RefuseTheShard(fmt::format("you have GTEST_TOTAL_SHARDS = {}, but have left GTEST_SHARD_INDEX unset", total));
+  if (total != -1 && (index < 0 || index >= total)) {
+    RefuseTheShard(
+        fmt::format("we require 0 <= GTEST_SHARD_INDEX < GTEST_TOTAL_SHARDS, but you have "
+                    "GTEST_SHARD_INDEX={}, GTEST_TOTAL_SHARDS={}",
+                    index, total));
+  }
+  return {index, total};
 }
 
 TestSelection::TestSelection(const std::set<std::string>& matching) {
@@ -115,10 +155,27 @@ std::vector<TestInPass> TestSelection::Pass(int seed, bool shuffle) const {
     // A suite with nothing to run is not entered, and names none of its disabled tests.
     if (std::ranges::find(suite.selected, true) == suite.selected.end()) continue;
     for (const size_t test : tests[index]) {
-      if (suite.selected[test] || suite.passedBy[test]) pass.push_back({suite.tests[test], suite.selected[test]});
+      if (suite.selected[test] || suite.passedBy[test]) {
+        pass.push_back({suite.tests[test], {static_cast<int>(index), static_cast<int>(test)}, suite.selected[test]});
+      }
     }
   }
   return pass;
+}
+
+Selector TestSelection::SelectorOf(Place place) const {
+  const Suite& own = registry_[static_cast<size_t>(place.suite)];
+  Selector selector{FilterOf(own.name + "." + own.tests[static_cast<size_t>(place.test)]->name())};
+  // Every test of the binary counts, as the process that runs this one also runs the disabled ones.
+  int matching = 0;
+  for (const Suite& suite : registry_) {
+    for (const testing::TestInfo* test : suite.tests) {
+      if (test == own.tests[static_cast<size_t>(place.test)]) selector.shard = matching;
+      matching += Matches(selector.filter, suite.name + "." + test->name());
+    }
+  }
+  selector.shards = matching;
+  return selector;
 }
 
 }  // namespace nayvo::test

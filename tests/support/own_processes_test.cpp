@@ -472,11 +472,12 @@ TEST(OwnProcesses, ShardsSplitTheRunAndEachPassesSeedGivesItsOrder) {
 /// The lines of a run without those that the runner says otherwise than the framework in one process: the frame of
 /// the run and of its suites, and the times.
 std::vector<std::string> WithoutTheFrame(const std::string& output) {
-  static const std::regex time(R"( \(\d+ ms( total)?\))");
+  static const std::regex time(R"( \(\d+ ms( total)?\))"), colour("\033\\[[0-9;]*m");
   std::vector<std::string> lines;
   std::istringstream text(output);
   for (std::string line; std::getline(text, line);) {
-    if (line.empty() || line.starts_with("[==========]") || line.starts_with("[----------]")) continue;
+    const std::string plain = std::regex_replace(line, colour, "");
+    if (plain.empty() || plain.starts_with("[==========]") || plain.starts_with("[----------]")) continue;
     lines.push_back(std::regex_replace(line, time, ""));
   }
   return lines;
@@ -499,6 +500,7 @@ TEST(OwnProcesses, ShowWhatTheFrameworkShowsInOneProcess) {
       // A suite that fails outside its tests runs whole, and failing fast skips the suites after it.
       {"NAYVO_RUNNER_FIXTURE=teardown", "--gtest_fail_fast"},
       {"NAYVO_RUNNER_FIXTURE=setup", "--gtest_fail_fast"},
+      {"NAYVO_RUNNER_FIXTURE=fail,setup", "--gtest_color=True"},
   };
   for (const auto& [variables, flags] : runs) {
     const std::string apart = RunTheFixture(variables, flags + filter);

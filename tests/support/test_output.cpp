@@ -105,25 +105,26 @@ void PrintSummary(const Pass& pass, const TestSelection& selection, std::chrono:
   }
   if (const size_t disabled = selection.disabled(); disabled && !GTEST_FLAG_GET(also_run_disabled_tests)) {
     if (pass.Passed()) fmt::print("\n");
-    fmt::print("{}\n\n",
-               Coloured(fmt::format("  YOU HAVE {} DISABLED TEST{}", disabled, disabled == 1 ? "" : "S"), '3'));
+    fmt::print("{}",
+               Coloured(fmt::format("  YOU HAVE {} DISABLED TEST{}\n\n", disabled, disabled == 1 ? "" : "S"), '3'));
   }
   std::fflush(stdout);
 }
 
+// The framework's notes end their lines inside their colour.
 void PrintPassHeader(int pass, int seed, const TestSelection& selection) {
   if (GTEST_FLAG_GET(brief)) return;
   if (GTEST_FLAG_GET(repeat) != 1) fmt::print("\nRepeating all tests (iteration {}) . . .\n\n", pass + 1);
   if (GTEST_FLAG_GET(filter) != "*")
-    fmt::print("{}\n", Coloured(fmt::format("Note: Google Test filter = {}", GTEST_FLAG_GET(filter)), '3'));
+    fmt::print("{}", Coloured(fmt::format("Note: Google Test filter = {}\n", GTEST_FLAG_GET(filter)), '3'));
   // The framework names the total as the variable gives it.
   if (const Shard shard = ShardOfTheEnvironment(); shard.on()) {
-    fmt::print("{}\n", Coloured(fmt::format("Note: This is test shard {} of {}.", shard.index + 1,
-                                            std::getenv("GTEST_TOTAL_SHARDS")),
-                                '3'));
+    fmt::print("{}", Coloured(fmt::format("Note: This is test shard {} of {}.\n", shard.index + 1,
+                                          std::getenv("GTEST_TOTAL_SHARDS")),
+                              '3'));
   }
   if (GTEST_FLAG_GET(shuffle))
-    fmt::print("{}\n", Coloured(fmt::format("Note: Randomizing tests' orders with a seed of {} .", seed), '3'));
+    fmt::print("{}", Coloured(fmt::format("Note: Randomizing tests' orders with a seed of {} .\n", seed), '3'));
   fmt::print("{}Running {} from {}, each in a process of its own.\n", Tag("[==========] ", true),
              Count(selection.size(), "test"), Count(selection.suites(), "test suite"));
   std::fflush(stdout);

@@ -520,22 +520,22 @@ TEST(OwnProcesses, ARebuildDuringTheRunChangesNothingThatRuns) {
   EXPECT_THAT(output, testing::EndsWith("status 0\n")) << output;
 }
 
-/// A process's state, from its line in /proc: 'T' where it is stopped, and an empty text where it is gone or a
-/// zombie waiting to be reaped, as a child of a process that has gone may wait a moment.
-std::string State(pid_t id) {
+/// A process's line in /proc: its state, 'T' where it is stopped and empty where it is gone or a zombie waiting to
+/// be reaped (a child of a process that has gone may wait a moment), and its parent.
+struct Stat {
+  std::string state;
+  pid_t parent = 0;
+};
+
+Stat StatOf(pid_t id) {
   std::ifstream stat(fmt::format("/proc/{}/stat", id));
-  std::string pid, name, state;
-  if (!(stat >> pid >> name >> state) || state == "Z") return "";
-  return state;
+  std::string pid, name;
+  Stat read;
+  if (!(stat >> pid >> name >> read.state >> read.parent) || read.state == "Z") return {};
+  return read;
 }
 
-pid_t ParentOf(pid_t id) {
-  std::ifstream stat(fmt::format("/proc/{}/stat", id));
-  std::string pid, name, state;
-  pid_t parent = 0;
-  stat >> pid >> name >> state >> parent;
-  return parent;
-}
+std::string State(pid_t id) { return StatOf(id).state; }
 
 /// Waits a moment for a process to come to a state, and tells whether it did.
 bool Becomes(pid_t id, const std::function<bool(const std::string&)>& wanted) {
@@ -591,7 +591,7 @@ TEST(OwnProcesses, ASignalReachesTheRunningTestAsItWouldAPlainBinary) {
       continue;
     }
     // The runner, which the shells before it became.
-    const pid_t parent = ParentOf(test);
+    const pid_t parent = StatOf(test).parent;
     kill(parent, signal);
     if (then == Then::LivesOn) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));

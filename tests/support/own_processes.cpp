@@ -115,8 +115,8 @@ struct Verdict {
 };
 
 /// The verdict on a test from its process's end and its record. A test fails when its process ran past its limit,
-/// ended on a signal, left no record, never started it, ran another too, or ended badly where no result that failed
-/// explains it (a sanitizer's report at exit).
+/// ended on a signal, left no record, never started it, ran another too, counted an error as it ended, or ended badly
+/// where no result that failed explains it (a sanitizer's report at exit).
 Verdict Judge(const TestProcess::End& end, const std::optional<Record>& record, Place place, Limit limit) {
   if (end.ranOut) {
     return {.why =
@@ -143,7 +143,10 @@ Verdict Judge(const TestProcess::End& end, const std::optional<Record>& record, 
   } else {
     verdict.test = own->second;
     const bool explained = verdict.test == Outcome::Failed || verdict.suiteFailed || verdict.programFailed;
-    if (status != 0 && !explained) {
+    if (record->countedAsItEnded && verdict.test != Outcome::Failed) {
+      verdict.test = Outcome::Failed;
+      verdict.why = "an error was counted as its program ended";
+    } else if (status != 0 && !explained) {
       verdict.test = Outcome::Failed;
       verdict.why = fmt::format("its process ended with status {} after the test", status);
     }

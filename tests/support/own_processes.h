@@ -17,8 +17,9 @@
 /// taken out: the shards, their status file and the report. The verdict is the framework's own result in that
 /// process, which a listener there records at its end: the test's, its suite's outside any test, and the global
 /// environments'. A test that crashes, runs past its time limit, leaves no record, never starts, or whose process
-/// fails where no result explains it (a sanitizer's report at exit) is a failed test. A failed suite or environment
-/// fails the run as it fails a plain binary. What a test prints reaches the terminal as it is.
+/// counts an error as it ends or fails where no result explains it (a sanitizer's report at exit) is a failed test.
+/// A failed suite or environment fails the run as it fails a plain binary. What a test prints reaches the terminal as
+/// it is.
 namespace nayvo::test {
 
 /// Takes the mark that the runner gives each test's process out of the arguments, and gives the path of its record

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "engine/core/temporary_folder.h"
 #include "support/other_process.h"
 #include "support/shell_command.h"
+#include "support/test_record.h"
+#include "support/test_selection.h"
 #include "support/web_server.h"
 
 extern char** environ;
@@ -63,6 +66,28 @@ TEST(DISABLED_RunnerFixture, MayHang) {
   std::this_thread::sleep_for(kLongest);
 }
 
+/// Leaves no room for another open file under the soft limit, and with `hard` none under the hard limit either.
+void LowerTheLimitOfFiles(bool hard) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  // Set back as the statics are ended, after the record is written, for the sanitizers' leak check at the exit.
+  static const struct SetBack {
+    rlimit limit;
+    ~SetBack() { setrlimit(RLIMIT_NOFILE, &limit); }
+  } setBack{limit};
+  limit.rlim_cur = 3;
+  if (hard) limit.rlim_max = 3;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// Counts an error as it is ended, among the statics, when asked.
+struct CountsAsItEnds {
+  const char* misdeed;
+  ~CountsAsItEnds() {
+    if (Asked(misdeed)) Errors::Report(fmt::format("counted as a static was ended ({})", misdeed));
+  }
+};
+
 TEST(DISABLED_RunnerFixture, MayLeaveSomethingBehind) {
   if (Asked("leave")) EXPECT_EQ(std::system("sleep 100 2>/dev/null &"), 0);
   // Another program where the binary was, as a rebuild during the run leaves it.
@@ -73,6 +98,10 @@ TEST(DISABLED_RunnerFixture, MayLeaveSomethingBehind) {
   }
   if (Asked("close")) {
     for (int file = 3; file < 1024; ++file) close(file);
+  }
+  if (Asked("nofile") || Asked("hardnofile")) LowerTheLimitOfFiles(Asked("hardnofile"));
+  if (Asked("localended")) {
+    static const CountsAsItEnds local{"localended"};
   }
 }
 
@@ -153,6 +182,20 @@ const bool twins = [] {
   return true;
 }();
 
+// Names past ASCII, which the framework's report of a listing writes otherwise: in UTF-8, and a raw byte.
+class MayFail : public testing::Test {
+  void TestBody() override {
+    if (Asked("names")) ADD_FAILURE() << "asked to fail";
+  }
+};
+const bool pastAscii = [] {
+  for (const char* name : {"Café", "\xE9t\xE9"}) {
+    testing::RegisterTest("DISABLED_RunnerFixtureNames", name, nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> MayFail* { return new MayFail; });
+  }
+  return true;
+}();
+
 // A fault in a static's destructor at the exit.
 struct CrashesAtExit {
   ~CrashesAtExit() {
@@ -160,7 +203,14 @@ struct CrashesAtExit {
   }
 } crashesAtExit;
 
-constexpr int kFixtureTests = 14;
+// Errors counted as the statics are made, and as they are ended.
+const bool countsAsMade = [] {
+  if (Asked("made")) Errors::Report("counted as the statics were made");
+  return true;
+}();
+const CountsAsItEnds countsAsItEnds{"ended"};
+
+constexpr int kFixtureTests = 16;
 
 /// The variables of this run that would reach the fixture's, as "env" options that take them out: the framework's,
 /// and the runner's own.
@@ -395,6 +445,29 @@ TEST(OwnProcesses, TakeEachVerdictFromTheFrameworksResult) {
        {"FAILED", "SKIPPED"},
        0},
       {"a test that closes its files", "NAYVO_RUNNER_FIXTURE=close", "", {passed}, {"FAILED"}, 0},
+      {"a test that lowers its soft limit of open files", "NAYVO_RUNNER_FIXTURE=nofile", "", {passed}, {"FAILED"}, 0},
+      {"a test that lowers its hard limit of open files too",
+       "NAYVO_RUNNER_FIXTURE=hardnofile",
+       "",
+       {allButOne, "[  FAILED  ] DISABLED_RunnerFixture.MayLeaveSomethingBehind (its process ended with status ",
+        " and no record of the test)\n"},
+       {},
+       1},
+      {"names past ASCII that fail when asked",
+       "NAYVO_RUNNER_FIXTURE=names",
+       "",
+       {fmt::format("[  PASSED  ] {} tests.\n", kFixtureTests - 2),
+        "[  FAILED  ] 2 tests, listed below:\n[  FAILED  ] DISABLED_RunnerFixtureNames.Café\n"
+        "[  FAILED  ] DISABLED_RunnerFixtureNames.\xE9t\xE9\n"},
+       {},
+       1},
+      {"names past ASCII, selected alone",
+       "",
+       "--gtest_filter='DISABLED_RunnerFixtureNames.*'",
+       {"[       OK ] DISABLED_RunnerFixtureNames.Café (", "[       OK ] DISABLED_RunnerFixtureNames.\xE9t\xE9 (",
+        "[  PASSED  ] 2 tests.\n"},
+       {"FAILED"},
+       0},
       {"a suite's set-up that fails",
        "NAYVO_RUNNER_FIXTURE=setup",
        "",
@@ -427,6 +500,77 @@ TEST(OwnProcesses, TakeEachVerdictFromTheFrameworksResult) {
        {"Counted error in the tear-down of DISABLED_RunnerFixtureSuite: counted in the tear-down", failedSuite},
        {},
        1},
+      {"an error counted as the statics are made",
+       "NAYVO_RUNNER_FIXTURE=made",
+       "",
+       {"[  FAILED  ] DISABLED_RunnerFixture.MayHang\n", fmt::format("[  FAILED  ] {} tests, listed", kFixtureTests),
+        "Counted error before the test: counted as the statics were made\n"},
+       {"could not be listed"},
+       1},
+      {"an error counted as the statics are made, in the one test's process that ctest starts",
+       "NAYVO_RUNNER_FIXTURE=made",
+       "--gtest_filter=DISABLED_RunnerFixture.MayHang",
+       {"Counted error before the test: counted as the statics were made\n", "[  FAILED  ] 1 test, listed"},
+       {},
+       1},
+      {"an error counted as the statics are made, in one process",
+       "NAYVO_RUNNER_FIXTURE=made NAYVO_TESTS_IN_ONE_PROCESS=1",
+       "--gtest_filter='DISABLED_RunnerFixture*:-*Mark*'",
+       {"Counted error before the test: counted as the statics were made\n", "[  FAILED  ] 1 test, listed"},
+       {},
+       1},
+      {"an error counted as the statics are made, in the listing that ctest makes",
+       "NAYVO_RUNNER_FIXTURE=made",
+       "--gtest_list_tests",
+       {"DISABLED_RunnerFixture.\n  FindsNoMarkAndLeavesOne\n"},
+       {"Counted error"},
+       0},
+      {"an error counted as a static is ended",
+       "NAYVO_RUNNER_FIXTURE=ended",
+       "",
+       {"[  FAILED  ] DISABLED_RunnerFixture.MayHang (an error was counted as its program ended)\n",
+        fmt::format("[  FAILED  ] {} tests, listed", kFixtureTests),
+        "Counted error as the program ended: counted as a static was ended (ended)\n"},
+       {},
+       1},
+      {"an error counted as a static is ended, in the one test's process that ctest starts",
+       "NAYVO_RUNNER_FIXTURE=ended",
+       "--gtest_filter=DISABLED_RunnerFixture.MayHang",
+       {"[  PASSED  ] 1 test.\n", "Counted error as the program ended: counted as a static was ended (ended)\n"},
+       {},
+       1},
+      {"an error counted as a static is ended, in one process",
+       "NAYVO_RUNNER_FIXTURE=ended NAYVO_TESTS_IN_ONE_PROCESS=1",
+       "--gtest_filter='DISABLED_RunnerFixture*:-*Mark*'",
+       {"Counted error as the program ended: counted as a static was ended (ended)\n"},
+       {"FAILED"},
+       1},
+      {"an error counted as the statics are ended, in the listing that ctest makes",
+       "NAYVO_RUNNER_FIXTURE=ended",
+       "--gtest_list_tests",
+       {"DISABLED_RunnerFixture.\n  FindsNoMarkAndLeavesOne\n"},
+       {"Counted error"},
+       0},
+      {"an error counted as a test's own static is ended",
+       "NAYVO_RUNNER_FIXTURE=localended",
+       "",
+       {allButOne,
+        "[  FAILED  ] DISABLED_RunnerFixture.MayLeaveSomethingBehind (an error was counted as its program ended)\n",
+        "Counted error as the program ended: counted as a static was ended (localended)\n"},
+       {},
+       1},
+      {"an error counted as a test's own static is ended, in the one test's process that ctest starts",
+       "NAYVO_RUNNER_FIXTURE=localended",
+       "--gtest_filter=DISABLED_RunnerFixture.MayLeaveSomethingBehind",
+       {"[  PASSED  ] 1 test.\n", "Counted error as the program ended: counted as a static was ended (localended)\n"},
+       {},
+       1},
+      {"an error counted as a test's own static is ended, in one process",
+       "NAYVO_RUNNER_FIXTURE=localended NAYVO_TESTS_IN_ONE_PROCESS=1",
+       "--gtest_filter='DISABLED_RunnerFixture*:-*Mark*'",
+       {"Counted error as the program ended: counted as a static was ended (localended)\n"},
+       {"FAILED"},
+       1},
       {"an environment that fails",
        "NAYVO_RUNNER_FIXTURE=envfail",
        "",
@@ -445,6 +589,19 @@ TEST(OwnProcesses, TakeEachVerdictFromTheFrameworksResult) {
        0},
   };
   Check(cases);
+}
+
+TEST(OwnProcesses, ReadEachListedNameAsRegisteredAndRefuseOneThatIsNoTestHere) {
+  const auto listing = [](const std::string& names) {
+    return NamesInTheListing(R"({"testsuites": [{"name": "S", "testsuite": [)" + names + "]}]}");
+  };
+  EXPECT_EQ(listing(R"({"name": "Caf\u00C3\u00A9"}, {"name": "\u00E9t\u00E9"}, {"name": "a\u0001"})"),
+            std::set<std::string>({"S.Café", "S.\xE9t\xE9", "S.a\x01"}));
+  EXPECT_EQ(listing(R"({"name": "\u0100"})"), std::nullopt) << "not a character that the report writes for a byte";
+  EXPECT_EXIT(TestSelection({"DISABLED_RunnerFixture.MayHang", "DISABLED_RunnerFixture.Caf\xC3"}),
+              testing::ExitedWithCode(2),
+              "^nayvo_tests: the listed test DISABLED_RunnerFixture.Caf\xC3 is none of "
+              "this binary's\n$");
 }
 
 TEST(OwnProcesses, ShardsSplitTheRunAndEachPassesSeedGivesItsOrder) {

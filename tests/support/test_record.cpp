@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,26 @@ Outcome OutcomeNamed(const Json& name) {
   throw std::invalid_argument("not an outcome");
 }
 
+/// A name in the framework's report as it was registered. The report writes each byte from 0x80 up as a character
+/// of that number, as its escaping takes a char for signed, so each character read back is one byte of the name;
+/// one past 0xFF is no such report's.
+std::optional<std::string> RegisteredName(const Json& reported) {
+  const std::string& text = reported.get_ref<const std::string&>();
+  std::string name;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      name += text[i];
+    } else if ((byte & 0xFE) == 0xC2 && i + 1 < text.size()) {
+      // Two bytes of UTF-8 that hold a character from 0x80 to 0xFF: 110000xx 10xxxxxx.
+      name += static_cast<char>(((byte & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return name;
+}
+
 /// Where a test stands in the registry, which the runner numbers in the same order.
 Place PlaceOf(const testing::TestInfo* test) {
   const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
@@ -42,6 +63,26 @@ Place PlaceOf(const testing::TestInfo* test) {
   }
   return {};
 }
+
+/// Room for the record where the test lowered its soft limit of open files: the limit is raised to the hard one
+/// while the record is made and written, as the sanitizers' checks open files too, and set back after it.
+class RoomForTheRecord {
+ public:
+  RoomForTheRecord() {
+    if (getrlimit(RLIMIT_NOFILE, &limit_) != 0 || limit_.rlim_cur >= limit_.rlim_max) return;
+    const rlimit raised{limit_.rlim_max, limit_.rlim_max};
+    raised_ = setrlimit(RLIMIT_NOFILE, &raised) == 0;
+  }
+  RoomForTheRecord(const RoomForTheRecord&) = delete;
+  RoomForTheRecord& operator=(const RoomForTheRecord&) = delete;
+  ~RoomForTheRecord() {
+    if (raised_) setrlimit(RLIMIT_NOFILE, &limit_);
+  }
+
+ private:
+  rlimit limit_{};
+  bool raised_ = false;
+};
 
 /// Writes the whole text, or says on standard error why not; the runner then finds no record and fails the test.
 void Write(const std::string& path, const std::string& text) {
@@ -57,13 +98,20 @@ void Write(const std::string& path, const std::string& text) {
   if (file >= 0) close(file);
 }
 
+/// The record and its path, kept after the program's end for an error that a static counts later. Never ended, as
+/// it is written after the other statics are.
+struct Kept {
+  std::string path;
+  Json record;
+};
+[[clang::no_destroy]] Kept kept;
+
 class Recorder : public testing::EmptyTestEventListener {
  public:
-  explicit Recorder(std::string path) : path_(std::move(path)) {}
-
   void OnTestStart(const testing::TestInfo& test) override { started_.push_back(&test); }
 
   void OnTestProgramEnd(const testing::UnitTest& unit) override {
+    const RoomForTheRecord room;
     Json record = {{"tests", Json::array()},
                    {"failedSuites", Json::array()},
                    {"program", kOutcomes.at(OutcomeOf(unit.ad_hoc_test_result()))}};
@@ -76,11 +124,11 @@ class Recorder : public testing::EmptyTestEventListener {
       const testing::TestSuite& suite = *unit.GetTestSuite(i);
       if (suite.should_run() && suite.ad_hoc_test_result().Failed()) record["failedSuites"].push_back(i);
     }
-    Write(path_, record.dump());
+    kept.record = std::move(record);
+    Write(kept.path, kept.record.dump());
   }
 
  private:
-  std::string path_;
   std::vector<const testing::TestInfo*> started_;
 };
 
@@ -116,8 +164,11 @@ std::optional<std::set<std::string>> NamesInTheListing(const std::string& text) 
   try {
     std::set<std::string> names;
     for (const Json& suite : report.at("testsuites")) {
-      for (const Json& test : suite.at("testsuite"))
-        names.insert(suite.at("name").get<std::string>() + "." + test.at("name").get<std::string>());
+      for (const Json& test : suite.at("testsuite")) {
+        const std::optional<std::string> name = RegisteredName(suite.at("name")), own = RegisteredName(test.at("name"));
+        if (!name || !own) return std::nullopt;
+        names.insert(*name + "." + *own);
+      }
     }
     return names;
   } catch (const Json::exception&) {
@@ -136,6 +187,7 @@ std::optional<Record> RecordIn(const std::string& text) {
     }
     for (const Json& suite : json.at("failedSuites")) record.failedSuites.insert(suite.get<int>());
     record.program = OutcomeNamed(json.at("program"));
+    record.countedAsItEnded = json.value("countedAsItEnded", false);
     return record;
   } catch (const std::exception&) {
     return std::nullopt;
@@ -143,7 +195,16 @@ std::optional<Record> RecordIn(const std::string& text) {
 }
 
 void RecordAtTheEnd(const std::string& path) {
-  testing::UnitTest::GetInstance()->listeners().Append(new Recorder(path));
+  kept.path = path;
+  testing::UnitTest::GetInstance()->listeners().Append(new Recorder);
+}
+
+void RecordAnErrorCountedAtExit() {
+  // Where the program ended before its end was recorded, the runner finds no record, and fails the test for that.
+  if (kept.record.is_null()) return;
+  const RoomForTheRecord room;
+  kept.record["countedAsItEnded"] = true;
+  Write(kept.path, kept.record.dump());
 }
 
 }  // namespace nayvo::test

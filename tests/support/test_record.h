@@ -31,6 +31,8 @@ struct Record {
   std::set<int> failedSuites;
   /// The result outside any test suite: the global environments'.
   Outcome program = Outcome::Passed;
+  /// Whether an error was counted after the program's end, as its statics were ended.
+  bool countedAsItEnded = false;
 };
 
 /// A file in memory that a process started by the runner writes to by its path: the listing's report, then each
@@ -62,5 +64,7 @@ std::optional<Record> RecordIn(const std::string& text);
 
 /// Makes this process, which runs a test for the runner, record what the framework holds at its end in `path`.
 void RecordAtTheEnd(const std::string& path);
+/// Adds to that record that an error was counted after it was written, as the statics were ended.
+void RecordAnErrorCountedAtExit();
 
 }  // namespace nayvo::test

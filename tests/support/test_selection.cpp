@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "support/test_output.h"
+#include "support/test_process.h"
 
 namespace nayvo::test {
 namespace {
@@ -117,13 +118,16 @@ TestSelection::TestSelection(const std::set<std::string>& matching) {
   const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
   // The framework counts the runnable tests across suites, and gives each shard every total-th of them.
   int runnable = 0;
+  std::set<std::string> placed;
   for (int i = 0; i < unit.total_test_suite_count(); ++i) {
     const testing::TestSuite& registered = *unit.GetTestSuite(i);
     Suite& suite = registry_.emplace_back(Suite{registered.name(), {}, {}, {}});
     deathSuites_ += OfDeathTests(suite.name);
     for (int j = 0; j < registered.total_test_count(); ++j) {
       const testing::TestInfo* test = registered.GetTestInfo(j);
-      const bool matches = matching.contains(suite.name + "." + test->name());
+      const std::string name = suite.name + "." + test->name();
+      const bool matches = matching.contains(name);
+      if (matches) placed.insert(name);
       const bool disabled = Disabled(suite.name) || Disabled(test->name());
       const bool inShard = !shard.on() || runnable % shard.total == shard.index;
       const bool runs = matches && (!disabled || GTEST_FLAG_GET(also_run_disabled_tests));
@@ -135,6 +139,10 @@ TestSelection::TestSelection(const std::set<std::string>& matching) {
       size_ += runs && inShard;
     }
     suiteCount_ += std::ranges::find(suite.selected, true) != suite.selected.end();
+  }
+  // A test that was listed but cannot be run by its place would otherwise be left out of the run without a word.
+  for (const std::string& name : matching) {
+    if (!placed.contains(name)) Refuse(fmt::format("the listed test {} is none of this binary's", name));
   }
 }
 

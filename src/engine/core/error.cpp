@@ -11,8 +11,9 @@ namespace {
 /// A fault that repeats every frame must fill neither the terminal nor the memory.
 constexpr int kMostKept = 50;
 
+// Made before and never ended after any other static, since any of them may count a fault as it is made or ended.
 int count = 0;
-std::vector<std::string> texts;
+[[clang::no_destroy]] constinit std::vector<std::string> texts;
 
 }  // namespace
 

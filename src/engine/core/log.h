@@ -15,7 +15,8 @@ class Log {
 
   /// While off, only exceptions reach the listeners and nothing is printed.
   static inline bool enabled = true;
-  static inline Signal<Level, const std::string&> written;
+  /// Never ended, as a fault counted while the statics are ended still reaches it.
+  [[clang::no_destroy]] static inline constinit Signal<Level, const std::string&> written;
 
   static void Write(Level level, const std::string& text);
 

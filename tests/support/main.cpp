@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     nayvo::Random::Seed(1);
     status = RUN_ALL_TESTS();
   }
-  // Counted where no test, suite or environment is left to fail, as the statics were made in a run of no test.
+  // Counted where no test, suite or environment is left to fail: in the runner's own process, or where no test ran.
   for (const std::string& text : nayvo::Errors::Take()) {
     std::fprintf(stderr, "Counted error outside any test: %s\n", text.c_str());
     status = 1;
